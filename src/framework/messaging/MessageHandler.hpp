@@ -1,0 +1,55 @@
+#pragma once
+// A callable bound to a receiver object and one of its methods. Two handlers are equal when the
+// receiver and the method are the same, so a handler built anew from them unsubscribes the old one.
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <typeindex>
+
+namespace maz {
+
+template <class TMessage>
+class MessageHandler {
+public:
+    // `method` takes the bus's base message type or the concrete message class it is subscribed
+    // for; in the second case a message of another class is not passed on.
+    template <class TReceiver, class TArg>
+    static MessageHandler Bind(TReceiver* receiver, void (TReceiver::*method)(const TArg&)) {
+        static_assert(std::is_base_of_v<TMessage, TArg>, "the handler must take a message of this bus");
+        using Method = void (TReceiver::*)(const TArg&);
+        static_assert(sizeof(Method) <= sizeof(MethodKey), "member pointer too large");
+        MessageHandler handler;
+        handler._receiver = receiver;
+        handler._methodType = std::type_index(typeid(Method));
+        std::memcpy(handler._methodKey.data(), &method, sizeof(Method));
+        handler._invoke = [receiver, method](const TMessage& message) {
+            if constexpr (std::is_same_v<TArg, TMessage>) {
+                (receiver->*method)(message);
+            } else if (auto* concrete = dynamic_cast<const TArg*>(&message)) {
+                (receiver->*method)(*concrete);
+            }
+        };
+        return handler;
+    }
+
+    bool HasReceiver() const { return _receiver != nullptr; }
+    void operator()(const TMessage& message) const { _invoke(message); }
+
+    friend bool operator==(const MessageHandler& a, const MessageHandler& b) {
+        return a._receiver == b._receiver && a._methodType == b._methodType && a._methodKey == b._methodKey;
+    }
+
+private:
+    using MethodKey = std::array<std::byte, 4 * sizeof(void*)>;
+
+    MessageHandler() = default;
+
+    const void* _receiver = nullptr;
+    std::type_index _methodType = std::type_index(typeid(void));
+    MethodKey _methodKey{};
+    std::function<void(const TMessage&)> _invoke;
+};
+
+} // namespace maz

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/messaging/CommandBus.hpp"
+#include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/QueryBus.hpp"
+
+namespace maz {
+namespace {
+
+struct PingEvent : AbstractEvent {
+    explicit PingEvent(int v) : value(v) {}
+    const int value;
+};
+struct LoudPingEvent : PingEvent {
+    using PingEvent::PingEvent;
+};
+struct OtherEvent : AbstractEvent {};
+struct AskQuery : AbstractQuery {};
+struct NumberResult : AbstractQueryResult {
+    explicit NumberResult(int v) : value(v) {}
+    int value;
+};
+
+// Records what it hears as "name:value".
+struct Listener {
+    Listener(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
+    void OnPing(const PingEvent& e) { log.push_back(name + ":" + std::to_string(e.value)); }
+    void OnAny(const AbstractEvent&) { log.push_back(name + ":any"); }
+    void OnOther(const AbstractEvent&) { log.push_back(name + ":other"); }
+    std::string name;
+    std::vector<std::string>& log;
+};
+
+class EventBusTest : public ::testing::Test {
+protected:
+    EventDispatcher dispatcher;
+    EventBus bus{dispatcher};
+    std::vector<std::string> log;
+    Listener a{"a", log};
+    Listener b{"b", log};
+};
+
+TEST_F(EventBusTest, DeliversByExactClassInSubscriptionOrder) {
+    bus.Dispatch(PingEvent(0)); // nobody subscribed yet: dropped silently
+    bus.Dispatcher().Subscribe<PingEvent>(&b, &Listener::OnPing);
+    bus.Dispatcher().Subscribe<PingEvent>(&a, &Listener::OnPing);
+    bus.Dispatcher().Subscribe<AbstractEvent>(&a, &Listener::OnAny); // a base class hears nothing
+    bus.Dispatch(PingEvent(1));
+    bus.Dispatch(LoudPingEvent(2)); // derived from a subscribed class: not delivered
+    bus.Dispatch(OtherEvent());
+    EXPECT_EQ(log, (std::vector<std::string>{"b:1", "a:1"}));
+}
+
+TEST_F(EventBusTest, DuplicateSubscriptionRunsTwiceAndRebuiltHandlerUnsubscribesOneEntry) {
+    auto& d = bus.Dispatcher();
+    d.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    d.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    d.Subscribe<OtherEvent>(&a, &Listener::OnOther);
+    bus.Dispatch(PingEvent(1));
+    EXPECT_EQ(log.size(), 2u);
+
+    d.Unsubscribe(EventDispatcher::Handler::Bind(&a, &Listener::OnPing)); // a new, equal handler
+    log.clear();
+    bus.Dispatch(PingEvent(2));
+    bus.Dispatch(OtherEvent());
+    EXPECT_EQ(log, (std::vector<std::string>{"a:2", "a:other"}));
+
+    d.Unsubscribe(&b, &Listener::OnPing); // never subscribed: nothing happens
+    d.Unsubscribe(&a, &Listener::OnPing);
+    log.clear();
+    bus.Dispatch(PingEvent(3));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventBusTest, HandlerEqualityNeedsSameReceiverAndMethod) {
+    using H = EventDispatcher::Handler;
+    EXPECT_TRUE(H::Bind(&a, &Listener::OnPing) == H::Bind(&a, &Listener::OnPing));
+    EXPECT_FALSE(H::Bind(&a, &Listener::OnPing) == H::Bind(&b, &Listener::OnPing));
+    EXPECT_FALSE(H::Bind(&a, &Listener::OnAny) == H::Bind(&a, &Listener::OnOther));
+}
+
+TEST_F(EventBusTest, UnsubscribeRemovesTheHandlerFromEveryType) {
+    auto& d = bus.Dispatcher();
+    d.Subscribe<PingEvent>(&a, &Listener::OnAny);
+    d.Subscribe<OtherEvent>(&a, &Listener::OnAny);
+    d.Unsubscribe(&a, &Listener::OnAny);
+    bus.Dispatch(PingEvent(1));
+    bus.Dispatch(OtherEvent());
+    EXPECT_TRUE(log.empty());
+}
+
+// A handler that changes the subscriptions of the type being dispatched.
+struct Meddler {
+    EventDispatcher* d = nullptr;
+    Listener* victim = nullptr;
+    Listener* newcomer = nullptr;
+    void OnPing(const PingEvent&) {
+        if (victim) d->Unsubscribe(victim, &Listener::OnPing);
+        if (newcomer) d->Subscribe<PingEvent>(newcomer, &Listener::OnPing);
+        d->Unsubscribe(this, &Meddler::OnPing);
+    }
+};
+
+TEST_F(EventBusTest, HandlersMayChangeSubscriptionsDuringADispatch) {
+    Listener c{"c", log};
+    Meddler m{&dispatcher, &b, &c};
+    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    dispatcher.Subscribe<PingEvent>(&m, &Meddler::OnPing);
+    dispatcher.Subscribe<PingEvent>(&b, &Listener::OnPing);
+    bus.Dispatch(PingEvent(1)); // b was removed before its turn; c joins for the next message
+    bus.Dispatch(PingEvent(2));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:2", "c:2"}));
+}
+
+// A handler that dispatches further messages: each runs to completion inside the outer one.
+struct Relay {
+    EventBus* bus = nullptr;
+    std::vector<std::string>* log = nullptr;
+    void OnPing(const PingEvent& e) {
+        log->push_back("relay:" + std::to_string(e.value));
+        if (e.value < 2) bus->Dispatch(PingEvent(e.value + 1));
+        log->push_back("relay-done:" + std::to_string(e.value));
+    }
+};
+
+TEST_F(EventBusTest, NestedDispatchRunsDepthFirst) {
+    Relay r{&bus, &log};
+    dispatcher.Subscribe<PingEvent>(&r, &Relay::OnPing);
+    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    bus.Dispatch(PingEvent(1));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"relay:1", "relay:2", "relay-done:2", "a:2", "relay-done:1", "a:1"}));
+}
+
+struct Thrower {
+    void OnPing(const PingEvent&) { throw std::runtime_error("boom"); }
+};
+
+TEST_F(EventBusTest, AThrowingHandlerEndsTheDispatchAndReachesTheSender) {
+    Thrower t;
+    dispatcher.Subscribe<PingEvent>(&t, &Thrower::OnPing);
+    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    EXPECT_THROW(bus.Dispatch(PingEvent(1)), std::runtime_error);
+    EXPECT_TRUE(log.empty());
+}
+
+struct Answerer {
+    explicit Answerer(int v) : value(v) {}
+    void Answer(const AbstractQuery& q) {
+        if (dynamic_cast<const AskQuery*>(&q)) q.result = std::make_shared<NumberResult>(value);
+    }
+    void AnswerBool(const AskQuery& q) { q.result = std::make_shared<BooleanResult>(value != 0); }
+    int value;
+};
+
+TEST(QueryBusTest, AnswersAreTypedAndTheLastAnswerWins) {
+    QueryDispatcher dispatcher;
+    QueryBus bus(dispatcher);
+    EXPECT_EQ(bus.Query<NumberResult>(AskQuery()), nullptr); // nobody answers
+
+    Answerer first(1), second(2);
+    dispatcher.Subscribe<AskQuery>(&first, &Answerer::Answer);
+    dispatcher.Subscribe<AskQuery>(&second, &Answerer::Answer);
+    auto answer = bus.Query<NumberResult>(AskQuery());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->value, 2);
+    EXPECT_EQ(bus.Query<BooleanResult>(AskQuery()), nullptr);       // answered, but not with a BooleanResult
+    EXPECT_NE(bus.Query<AbstractQueryResult>(AskQuery()), nullptr); // a base of the answer's class
+
+    Answerer yes(1);
+    dispatcher.Subscribe<AskQuery>(&yes, &Answerer::AnswerBool);
+    auto boolean = bus.Query<BooleanResult>(AskQuery());
+    ASSERT_NE(boolean, nullptr);
+    EXPECT_TRUE((*boolean)());
+}
+
+TEST(BooleanResultTest, ComparesWithBoolInBothOrders) {
+    const BooleanResult yes(true);
+    EXPECT_TRUE(yes == true);
+    EXPECT_TRUE(true == yes);
+    EXPECT_TRUE(yes != false);
+    EXPECT_TRUE(false != yes);
+    EXPECT_FALSE(yes == false);
+    EXPECT_FALSE(false == yes);
+    EXPECT_TRUE(BooleanResult(false) == false);
+}
+
+struct Order {
+    std::vector<std::string>* log;
+    void OnCommand(const AbstractCommand&) { log->push_back("command"); }
+};
+struct DoCommand : AbstractCommand {};
+
+TEST(CommandBusTest, CommandAndEventDispatchersAreSeparate) {
+    CommandDispatcher cd;
+    CommandBus commands(cd);
+    std::vector<std::string> log;
+    Order o{&log};
+    commands.Dispatcher().Subscribe<DoCommand>(&o, &Order::OnCommand);
+    EXPECT_EQ(&commands.Dispatcher(), &cd);
+    commands.Dispatch(DoCommand());
+    EXPECT_EQ(log, std::vector<std::string>{"command"});
+}
+
+} // namespace
+} // namespace maz
