@@ -1,0 +1,5 @@
+#include "Draw.hpp"
+
+namespace art {
+void genTiles() {}
+} // namespace art
