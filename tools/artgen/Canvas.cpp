@@ -8,20 +8,31 @@
 namespace art {
 
 namespace {
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float len(float x, float y) { return std::sqrt(x * x + y * y); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float len(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 constexpr float kInf = 1e9f;
 } // namespace
 
 Col hex(uint32_t rgb, float a) {
-    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, a};
+    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
+            a};
 }
 Col mix(Col a, Col b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Col lighten(Col c, float t) { return mix(c, Col{1, 1, 1, c.a}, t); }
-Col darken(Col c, float t) { return mix(c, Col{0, 0, 0, c.a}, t); }
-Col withA(Col c, float a) { return {c.r, c.g, c.b, a}; }
+Col lighten(Col c, float t) {
+    return mix(c, Col{1, 1, 1, c.a}, t);
+}
+Col darken(Col c, float t) {
+    return mix(c, Col{0, 0, 0, c.a}, t);
+}
+Col withA(Col c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 Box unite(Box a, Box b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -83,7 +94,7 @@ Shape polygon(std::vector<std::pair<float, float>> v) {
                     float t = clamp01((wx * ex + wy * ey) / (ex * ex + ey * ey));
                     float bx = wx - ex * t, by = wy - ey * t;
                     d = std::min(d, bx * bx + by * by);
-                    bool c1 = y >= v[i].second, c2 = y < v[j].second, c3 = ex * wy > ey * wx;
+                    bool c1 = y >= v[i].second, c2 = y<v[j].second, c3 = ex * wy> ey * wx;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);
@@ -113,7 +124,8 @@ Shape regular(float cx, float cy, float R, int n, float rot) {
 Shape heart(float cx, float cy, float s) {
     Shape l = circle(cx - s * 0.5f, cy - s * 0.25f, s * 0.55f);
     Shape r = circle(cx + s * 0.5f, cy - s * 0.25f, s * 0.55f);
-    Shape t = polygon({{cx - s * 1.02f, cy - s * 0.05f}, {cx + s * 1.02f, cy - s * 0.05f}, {cx, cy + s * 1.0f}});
+    Shape t =
+        polygon({{cx - s * 1.02f, cy - s * 0.05f}, {cx + s * 1.02f, cy - s * 0.05f}, {cx, cy + s * 1.0f}});
     return smoothUnion(l | r, t, s * 0.15f);
 }
 
@@ -128,7 +140,8 @@ Shape arc(float cx, float cy, float r, float a0, float a1, float w) {
     return {[=](float x, float y) {
                 float a = std::atan2(y - cy, x - cx);
                 float t = a;
-                while (t < a0) t += 2.0f * float(M_PI);
+                while (t < a0)
+                    t += 2.0f * float(M_PI);
                 if (t <= a1) return std::fabs(len(x - cx, y - cy) - r) - w * 0.5f;
                 return std::min(len(x - ax, y - ay), len(x - bx, y - by)) - w * 0.5f;
             },
@@ -160,7 +173,8 @@ Shape rotate(const Shape& a, float cx, float cy, float ang) {
     Box b = a.box;
     float rad = 0;
     for (float px : {b.x0, b.x1})
-        for (float py : {b.y0, b.y1}) rad = std::max(rad, len(px - cx, py - cy));
+        for (float py : {b.y0, b.y1})
+            rad = std::max(rad, len(px - cx, py - cy));
     Box nb = b.x0 < -1e8f ? Box{} : Box{cx - rad, cy - rad, cx + rad, cy + rad};
     return {[a, c, s, cx, cy](float x, float y) {
                 float px = x - cx, py = y - cy;
@@ -171,8 +185,9 @@ Shape rotate(const Shape& a, float cx, float cy, float ang) {
 Shape scale(const Shape& a, float cx, float cy, float sx, float sy) {
     Box b = a.box;
     float m = std::min(sx, sy);
-    return {[a, cx, cy, sx, sy, m](float x, float y) { return a(cx + (x - cx) / sx, cy + (y - cy) / sy) * m; },
-            {cx + (b.x0 - cx) * sx, cy + (b.y0 - cy) * sy, cx + (b.x1 - cx) * sx, cy + (b.y1 - cy) * sy}};
+    return {
+        [a, cx, cy, sx, sy, m](float x, float y) { return a(cx + (x - cx) / sx, cy + (y - cy) / sy) * m; },
+        {cx + (b.x0 - cx) * sx, cy + (b.y0 - cy) * sy, cx + (b.x1 - cx) * sx, cy + (b.y1 - cy) * sy}};
 }
 Shape wobble(const Shape& a, float amp, float freq, uint32_t seed) {
     return {[a, amp, freq, seed](float x, float y) {
@@ -231,7 +246,8 @@ void Canvas::over(int x, int y, Col c, float cov) {
 }
 
 void Canvas::clear(Col c) {
-    for (auto& p : px_) p = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    for (auto& p : px_)
+        p = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
 void Canvas::fill(const Shape& s, const Paint& p, float soft, float alpha) {
@@ -358,14 +374,17 @@ std::vector<uint8_t> Canvas::rgba8() const {
 bool Canvas::savePng(const std::string& path) const {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::vector<uint8_t> data = rgba8();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(data.data(), w_, h_, 32, w_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(data.data(), w_, h_, 32, w_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return rc == 0;
 }
 
-Col inkFor(Col base) { return mix(darken(base, 0.55f), hex(0x3b2a35), 0.55f); }
+Col inkFor(Col base) {
+    return mix(darken(base, 0.55f), hex(0x3b2a35), 0.55f);
+}
 
 void blob(Canvas& c, const Shape& s, const Style& st) {
     Box b = s.box;
@@ -378,7 +397,8 @@ void blob(Canvas& c, const Shape& s, const Style& st) {
     if (st.outline > 0) c.fill(offset(s, st.outline), ink);
     c.fill(s, vgrad(b.y0, lighten(st.base, 0.16f), b.y1, darken(st.base, 0.12f)));
     if (st.shade > 0) c.fill(s - move(s, 0, -k), withA(darken(st.base, 0.3f), st.shade), 1.5f);
-    if (st.gloss > 0) c.fill(offset(s, -k * 0.35f) - move(s, 0, k * 0.9f), withA(hex(0xffffff), st.gloss), 1.5f);
+    if (st.gloss > 0)
+        c.fill(offset(s, -k * 0.35f) - move(s, 0, k * 0.9f), withA(hex(0xffffff), st.gloss), 1.5f);
 }
 
 void blob(Canvas& c, const Shape& s, Col base, float outline, float shadow) {

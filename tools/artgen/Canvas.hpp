@@ -44,15 +44,15 @@ Shape polygon(std::vector<std::pair<float, float>> pts);
 Shape star(float cx, float cy, float R, float r, int n, float rot = 0);
 Shape regular(float cx, float cy, float R, int n, float rot = 0);
 Shape heart(float cx, float cy, float s);
-Shape halfplane(float nx, float ny, float c); // inside where nx*x+ny*y < c
+Shape halfplane(float nx, float ny, float c);                        // inside where nx*x+ny*y < c
 Shape arc(float cx, float cy, float r, float a0, float a1, float w); // angles in radians
 
 // Combinators.
-Shape operator|(const Shape& a, const Shape& b);  // union
-Shape operator&(const Shape& a, const Shape& b);  // intersection
-Shape operator-(const Shape& a, const Shape& b);  // subtraction
-Shape offset(const Shape& a, float k);            // grow (k>0) or shrink
-Shape ringOf(const Shape& a, float w);            // outline band of width w around the edge
+Shape operator|(const Shape& a, const Shape& b); // union
+Shape operator&(const Shape& a, const Shape& b); // intersection
+Shape operator-(const Shape& a, const Shape& b); // subtraction
+Shape offset(const Shape& a, float k);           // grow (k>0) or shrink
+Shape ringOf(const Shape& a, float w);           // outline band of width w around the edge
 Shape move(const Shape& a, float dx, float dy);
 Shape rotate(const Shape& a, float cx, float cy, float ang);
 Shape scale(const Shape& a, float cx, float cy, float sx, float sy);

@@ -16,7 +16,8 @@ std::string two(int v) {
 
 Canvas shadowBlob(int w, int h) {
     Canvas c(w, h);
-    c.fill(ellipse(float(w) / 2, float(h) / 2, float(w) / 2 - 3, float(h) / 2 - 2), withA(pal::shadow, 0.32f), 4);
+    c.fill(ellipse(float(w) / 2, float(h) / 2, float(w) / 2 - 3, float(h) / 2 - 2), withA(pal::shadow, 0.32f),
+           4);
     return c;
 }
 
@@ -57,7 +58,8 @@ Canvas drawKey(int k, int n) {
     st.outline = float(n) * 0.05f;
     st.gloss = 0.45f;
     blob(c, s, st);
-    sparkles(c, cx - float(n) * 0.25f, cy - float(n) * 0.28f, float(n) * 0.05f, 1, pal::white, 3u + uint32_t(k), float(n) * 0.07f);
+    sparkles(c, cx - float(n) * 0.25f, cy - float(n) * 0.28f, float(n) * 0.05f, 1, pal::white,
+             3u + uint32_t(k), float(n) * 0.07f);
     return c;
 }
 
@@ -70,7 +72,8 @@ Canvas drawRune(int k, int n) {
     // glow
     c.fill(circle(h, h, h * 0.62f), radial(h, h, h * 0.62f, withA(ki.col, 0.55f), withA(ki.col, 0.0f)), 1);
     c.fill(offset(markShape(ki.mark, h, h, h * 0.78f), 1.6f), darken(ki.col, 0.55f), 1.0f);
-    c.fill(markShape(ki.mark, h, h, h * 0.78f), vgrad(h * 0.4f, lighten(ki.col, 0.35f), h * 1.6f, ki.col), 1.0f);
+    c.fill(markShape(ki.mark, h, h, h * 0.78f), vgrad(h * 0.4f, lighten(ki.col, 0.35f), h * 1.6f, ki.col),
+           1.0f);
     return c;
 }
 
@@ -94,7 +97,9 @@ Canvas drawGate(bool vertical, int sig, bool open) {
     auto R = [&](float cx, float cy, float hw, float hh, float r) {
         return vertical ? rrect(cy, cx, hh, hw, r) : rrect(cx, cy, hw, hh, r);
     };
-    auto P = [&](float x, float y) { return vertical ? std::pair<float, float>{y, x} : std::pair<float, float>{x, y}; };
+    auto P = [&](float x, float y) {
+        return vertical ? std::pair<float, float>{y, x} : std::pair<float, float>{x, y};
+    };
     // posts
     for (float px : {7.0f, 57.0f}) {
         auto p = P(px, 34);
@@ -159,7 +164,8 @@ Canvas drawExitGate(bool open) {
         st.shadow = 0;
         blob(c, inner, st);
         c.fill(rrect(32, 44, 0.9f, 18, 0.5f), darken(st.base, 0.45f));
-        for (float y : {32.0f, 50.0f}) c.fill(rrect(32, y, 16, 1.6f, 1), hex(0x5d4a40));
+        for (float y : {32.0f, 50.0f})
+            c.fill(rrect(32, y, 16, 1.6f, 1), hex(0x5d4a40));
         blob(c, circle(37, 44, 2.6f), pal::gold, 1.2f, 0);
         blob(c, circle(27, 44, 2.6f), pal::gold, 1.2f, 0);
     } else {
@@ -226,7 +232,8 @@ Canvas drawPlate(int sig, bool down) {
 Canvas drawGlow() {
     const int n = 96;
     Canvas c(n, n);
-    c.fill(circle(48, 48, 46), radial(48, 48, 46, withA(hex(0x9fe8ff), 0.75f), withA(hex(0x3fa9f5), 0.0f)), 2);
+    c.fill(circle(48, 48, 46), radial(48, 48, 46, withA(hex(0x9fe8ff), 0.75f), withA(hex(0x3fa9f5), 0.0f)),
+           2);
     c.fill(ringOf(ellipse(48, 52, 30, 22), 3), withA(hex(0xe8fbff), 0.8f), 2);
     c.fill(ringOf(ellipse(48, 52, 20, 14), 2), withA(hex(0xffffff), 0.6f), 2);
     sparkles(c, 48, 44, 30, 7, hex(0xffffff), 55u, 4);
@@ -244,7 +251,8 @@ Canvas drawPortalBase(int sig) {
     // swirl
     for (int i = 0; i < 3; ++i) {
         float a0 = float(i) * 2.1f;
-        c.fill(scale(arc(32, 35, 8.5f, a0, a0 + 1.9f, 2.2f), 32, 35, 1.3f, 1.0f), withA(lighten(ringC, 0.5f), 0.9f));
+        c.fill(scale(arc(32, 35, 8.5f, a0, a0 + 1.9f, 2.2f), 32, 35, 1.3f, 1.0f),
+               withA(lighten(ringC, 0.5f), 0.9f));
     }
     // marks around the ring
     for (int i = 0; i < 4; ++i) {
@@ -265,7 +273,8 @@ Canvas drawPack(int kind) {
     float h = float(n) / 2;
     if (kind < 2) {
         if (kind == 1)
-            c.fill(circle(h, h, h - 1), radial(h, h, h, withA(hex(0xfff3a0), 0.8f), withA(hex(0xffd23a), 0.0f)), 1);
+            c.fill(circle(h, h, h - 1),
+                   radial(h, h, h, withA(hex(0xfff3a0), 0.8f), withA(hex(0xffd23a), 0.0f)), 1);
         Style st;
         st.base = kind == 1 ? hex(0xfff1c9) : hex(0xe2d9cc);
         st.outline = 2.2f;
@@ -326,7 +335,8 @@ Canvas drawCoin(int n, int currency, bool spark) {
     st.shadowDy = float(n) * 0.05f;
     st.gloss = 0.3f;
     blob(c, circle(cx, cy, R), st);
-    c.fill(ringOf(circle(cx, cy, R * 0.8f), std::max(1.0f, float(n) * 0.03f)), withA(darken(ci.col, 0.25f), 0.65f));
+    c.fill(ringOf(circle(cx, cy, R * 0.8f), std::max(1.0f, float(n) * 0.03f)),
+           withA(darken(ci.col, 0.25f), 0.65f));
     engrave(c, ci.mark, cx, cy + float(n) * 0.01f, R * 0.62f, ci.col);
     if (spark) sparkles(c, cx - R * 0.55f, cy - R * 0.55f, 0, 1, pal::white, 1u, float(n) * 0.09f);
     return c;
@@ -390,13 +400,15 @@ void genMaze() {
     for (int k = 1; k <= 5; ++k) {
         const KeyInfo& ki = keyInfo(k);
         R.add("MAZ/Images/KeyRunes/img_rune0" + std::to_string(k), drawRune(k, 40),
-              std::string("key rune ") + ki.name + " (" + markName(ki.mark) + "): hero key slot and lock socket");
+              std::string("key rune ") + ki.name + " (" + markName(ki.mark) +
+                  "): hero key slot and lock socket");
         R.add("MAZ/Images/KeyRunes/img_key01_" + std::to_string(k), drawKey(k, 44),
               std::string("key on the ground, ") + ki.name + " (bow shaped as a " + markName(ki.mark) + ")");
     }
     R.add("MAZ/Images/Pieces/shadow_key", shadowBlob(36, 14), "soft shadow under a key");
     R.add("MAZ/Images/Pieces/shadow_coin", shadowBlob(32, 12), "soft shadow under a coin");
-    R.add("MAZ/Images/Pieces/shadow_round", shadowBlob(56, 20), "soft shadow under the hero, NPCs and enemies");
+    R.add("MAZ/Images/Pieces/shadow_round", shadowBlob(56, 20),
+          "soft shadow under the hero, NPCs and enemies");
 
     // Doors: 01..04 horizontal (BROWN, BLUE, RED, GREEN), 05..08 vertical.
     const int sigOf[4] = {3, 1, 0, 2};
@@ -404,7 +416,8 @@ void genMaze() {
         bool vert = g >= 4;
         int sig = sigOf[g % 4];
         for (int st = 1; st <= 2; ++st) {
-            std::string name = "MAZ/Images/Doors/img_hedge01_gate0" + std::to_string(g + 1) + "_" + std::to_string(st);
+            std::string name =
+                "MAZ/Images/Doors/img_hedge01_gate0" + std::to_string(g + 1) + "_" + std::to_string(st);
             std::string what = std::string(vert ? "vertical" : "horizontal") + " hedge gate, " +
                                (sig == 3 ? "plain/BROWN" : signalInfo(sig).name) + " (" +
                                markName(signalInfo(sig).mark) + "), " + (st == 1 ? "closed" : "open");
@@ -422,7 +435,8 @@ void genMaze() {
     for (L l : {L{"03", 0}, L{"02", 1}, L{"04", 2}, L{"01", 3}}) {
         std::string nm = signalInfo(l.sig).name;
         R.add(std::string("MAZ/Images/Interactable/img_ground-switch") + l.id + "_1", drawLever(l.sig, false),
-              "lever " + nm + ", up" + (l.sig == 3 ? " (spare: BROWN levers have no sprite in the game)" : ""));
+              "lever " + nm + ", up" +
+                  (l.sig == 3 ? " (spare: BROWN levers have no sprite in the game)" : ""));
         R.add(std::string("MAZ/Images/Interactable/img_ground-switch") + l.id + "_2", drawLever(l.sig, true),
               "lever " + nm + ", pulled");
     }
@@ -433,10 +447,12 @@ void genMaze() {
         R.add(std::string("MAZ/Images/Interactable/img_ground-btn") + l.id + "_2", drawPlate(l.sig, true),
               "trigger plate " + nm + ", down (spare; the game shows img_ground-btn01_2)");
     }
-    R.add("MAZ/Images/Interactable/img_ground-btn01_1", drawPlate(3, false), "trigger plate BROWN raised (spare)");
+    R.add("MAZ/Images/Interactable/img_ground-btn01_1", drawPlate(3, false),
+          "trigger plate BROWN raised (spare)");
     R.add("MAZ/Images/Interactable/img_ground-btn01_2", drawPlate(3, true),
           "trigger plate pressed (every colour) and BROWN plate up");
-    R.add("MAZ/Images/Interactable/img_teleport-glow_blue", drawGlow(), "portal glow while a portal is active");
+    R.add("MAZ/Images/Interactable/img_teleport-glow_blue", drawGlow(),
+          "portal glow while a portal is active");
 
     // Packs.
     R.add("MAZ/Elements/Images/triggerplate_inactive", drawPack(0),
@@ -449,7 +465,8 @@ void genMaze() {
     R.add("MAZ/Elements/Images/wall", drawPack(5), "extra large health pack (heart crate)");
     {
         Canvas m(24, 24);
-        for (auto [x, y, r] : {std::tuple{9.0f, 14.0f, 6.0f}, std::tuple{17.0f, 8.0f, 4.0f}, std::tuple{18.0f, 17.0f, 3.0f}}) {
+        for (auto [x, y, r] :
+             {std::tuple{9.0f, 14.0f, 6.0f}, std::tuple{17.0f, 8.0f, 4.0f}, std::tuple{18.0f, 17.0f, 3.0f}}) {
             m.fill(circle(x, y, r + 1.5f), hex(0x1d5f8f));
             m.fill(circle(x, y, r), vgrad(y - r, hex(0xd8f6ff), y + r, hex(0x6cc9f2)));
             m.fill(circle(x - r * 0.35f, y - r * 0.35f, r * 0.28f), pal::white);
@@ -515,21 +532,24 @@ void genMaze() {
     const char* sigNames[4] = {"red", "blue", "green", "brown"};
     for (int s = 0; s < 4; ++s)
         R.add(std::string("MAZ/Images/Pieces/portal_base_") + sigNames[s], drawPortalBase(s),
-              std::string("portal base, ") + signalInfo(s).name + " pair (" + markName(signalInfo(s).mark) + ")");
+              std::string("portal base, ") + signalInfo(s).name + " pair (" + markName(signalInfo(s).mark) +
+                  ")");
     {
         Canvas bg(48, 12);
         blob(bg, rrect(24, 5.5f, 22, 4, 4), hex(0x4a3a44), 1.5f, 0.6f);
         R.add("MAZ/Images/Pieces/portal_timebar_bg", bg, "portal time bar background");
         Canvas fg(44, 6);
         fg.fill(rrect(22, 3, 22, 3, 3), vgrad(0, hex(0xbff3ff), 6, hex(0x44b8f0)));
-        R.add("MAZ/Images/Pieces/portal_timebar_fill", fg, "portal time bar fill (child \"Bar\", scale x from the left)",
+        R.add("MAZ/Images/Pieces/portal_timebar_fill", fg,
+              "portal time bar fill (child \"Bar\", scale x from the left)",
               {std::array<float, 2>{0.0f, 0.5f}, std::nullopt, std::nullopt});
     }
 
     // Exit marker, arrows, reset.
     {
         Canvas e(64, 64);
-        e.fill(circle(32, 34, 28), radial(32, 34, 28, withA(hex(0xfff3a0), 0.9f), withA(hex(0xffd23a), 0.0f)));
+        e.fill(circle(32, 34, 28),
+               radial(32, 34, 28, withA(hex(0xfff3a0), 0.9f), withA(hex(0xffd23a), 0.0f)));
         blob(e, ellipse(32, 40, 20, 12), hex(0xf4c34a), 2.0f, 0.6f);
         e.fill(ellipse(32, 39, 13, 7), hex(0xfff0b0));
         drawStar(e, 32, 24, 13, true, 2.5f);
@@ -572,12 +592,14 @@ void genMaze() {
         Canvas mi(64, 64);
         blob(mi, rrect(32, 50, 16, 7, 5), pal::woodDark, 2.0f, 1.0f);
         blob(mi, rotate(rrect(32, 30, 6, 22, 4), 32, 30, 0.785f), hex(0xc5ccd6), 2.0f, 0.5f);
-        mi.fill(rotate(rrect(32, 30, 2.5f, 19, 2), 32, 30, 0.785f), vgrad(10, hex(0xeaf6ff), 50, hex(0x8fc8ee)));
+        mi.fill(rotate(rrect(32, 30, 2.5f, 19, 2), 32, 30, 0.785f),
+                vgrad(10, hex(0xeaf6ff), 50, hex(0x8fc8ee)));
         R.add("MAZ/Images/Pieces/beam_mirror", mi, "mirror that turns the light beam by 90 degrees");
         for (int on = 0; on < 2; ++on) {
             Canvas rc(64, 64);
             if (on)
-                rc.fill(circle(32, 28, 30), radial(32, 28, 30, withA(hex(0xfff3a0), 0.9f), withA(hex(0xffd23a), 0)));
+                rc.fill(circle(32, 28, 30),
+                        radial(32, 28, 30, withA(hex(0xfff3a0), 0.9f), withA(hex(0xffd23a), 0)));
             blob(rc, rrect(32, 48, 18, 10, 6), pal::stone, 2.5f, 1.0f);
             blob(rc, circle(32, 28, 14), on ? hex(0xffe066) : hex(0x6e6a80), 2.2f, 0.5f);
             if (on) sparkles(rc, 32, 28, 12, 3, pal::white, 12u, 3);

@@ -28,8 +28,8 @@ struct Entry {
 
 class Registry {
 public:
-    std::string root;   // repository root
-    bool write = true;  // false: draw only (used by --check)
+    std::string root;  // repository root
+    bool write = true; // false: draw only (used by --check)
     int failures = 0;
     std::vector<Entry> entries;
     std::map<std::string, SpriteMeta> meta;

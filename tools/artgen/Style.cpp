@@ -1,5 +1,7 @@
 #include "Style.hpp"
 
 namespace art {
-std::string styleText() { return "# MAZ art\n"; }
+std::string styleText() {
+    return "# MAZ art\n";
+}
 } // namespace art

@@ -21,9 +21,12 @@ int main(int argc, char** argv) {
     std::string review;
     bool sound = true;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--root") && i + 1 < argc) root = argv[++i];
-        else if (!std::strcmp(argv[i], "--review") && i + 1 < argc) review = argv[++i];
-        else if (!std::strcmp(argv[i], "--no-sound")) sound = false;
+        if (!std::strcmp(argv[i], "--root") && i + 1 < argc)
+            root = argv[++i];
+        else if (!std::strcmp(argv[i], "--review") && i + 1 < argc)
+            review = argv[++i];
+        else if (!std::strcmp(argv[i], "--no-sound"))
+            sound = false;
         else {
             std::fprintf(stderr, "usage: artgen [--root DIR] [--review DIR] [--no-sound]\n");
             return 2;
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
 
     // Remove images under assets/MAZ that the generator no longer draws.
     std::set<std::string> made;
-    for (auto& e : R.entries) made.insert(e.res + ".png");
+    for (auto& e : R.entries)
+        made.insert(e.res + ".png");
     namespace fs = std::filesystem;
     fs::path base = fs::path(root) / "assets";
     for (auto& f : fs::recursive_directory_iterator(base / "MAZ")) {
