@@ -1,0 +1,35 @@
+#include "framework/inventory/ItemDefinition.hpp"
+
+#include <set>
+
+#include "framework/utilities/DataReader.hpp"
+
+namespace maz {
+
+ItemDefinitionCollection ItemDefinitionCollection::Defaults() {
+    return ItemDefinitionCollection({
+        {1, "lemon", 0, "MAZ/Images/Items/lemon"},
+        {2, "apple", 0, "MAZ/Images/Items/apple"},
+        {3, "orange", 0, "MAZ/Images/Items/orange"},
+    });
+}
+
+ItemDefinitionCollection LoadItemDefinitions(const std::string& path) {
+    DataReader reader(path);
+    ItemDefinitionCollection collection;
+    std::set<int> ids;
+    reader.List("items", [&](int) {
+        ItemDefinition d;
+        d.itemId = reader.Int("itemId");
+        d.code = reader.String("code");
+        d.defaultAmount = reader.Int("defaultAmount", 0);
+        d.image = reader.String("image", "");
+        if (d.itemId <= 0) reader.Fail("itemId", "must be positive");
+        if (!ids.insert(d.itemId).second) reader.Fail("itemId", "listed twice");
+        collection.items.push_back(std::move(d));
+    });
+    if (!reader.Finish()) return ItemDefinitionCollection::Defaults();
+    return collection;
+}
+
+} // namespace maz

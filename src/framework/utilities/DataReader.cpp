@@ -1,0 +1,187 @@
+#include "framework/utilities/DataReader.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.hpp"
+
+namespace maz {
+
+using Json = nlohmann::json;
+
+struct DataReader::Impl {
+    Json root;
+    // The objects we stepped into and the path text leading to each.
+    std::vector<const Json*> stack;
+    std::vector<std::string> paths;
+};
+
+DataReader::DataReader(std::string path) : _path(std::move(path)), _impl(std::make_unique<Impl>()) {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in) {
+        _problem = "cannot be opened";
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    _impl->root = Json::parse(text.str(), nullptr, false);
+    if (_impl->root.is_discarded()) {
+        _problem = "is not valid JSON";
+        return;
+    }
+    if (!_impl->root.is_object()) {
+        _problem = "is not a JSON object";
+        return;
+    }
+    _impl->stack.push_back(&_impl->root);
+    _impl->paths.emplace_back();
+}
+
+DataReader::~DataReader() = default;
+
+std::string DataReader::FieldPath(std::string_view key) const {
+    const std::string& base = _impl->paths.empty() ? std::string() : _impl->paths.back();
+    return base.empty() ? std::string(key) : base + "." + std::string(key);
+}
+
+void DataReader::Fail(std::string_view key, std::string_view problem) {
+    if (Failed()) return;
+    _problem = "field \"" + FieldPath(key) + "\": " + std::string(problem);
+}
+
+const void* DataReader::Member(std::string_view key, bool required) {
+    if (Failed()) return nullptr;
+    const Json& object = *_impl->stack.back();
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        if (required) Fail(key, "missing");
+        return nullptr;
+    }
+    return &*it;
+}
+
+namespace {
+const Json* J(const void* p) {
+    return static_cast<const Json*>(p);
+}
+} // namespace
+
+int DataReader::Int(std::string_view key) {
+    const Json* value = J(Member(key, true));
+    return value ? Int(key, 0) : 0;
+}
+
+int DataReader::Int(std::string_view key, int fallback) {
+    const Json* value = J(Member(key, false));
+    if (!value) return fallback;
+    if (!value->is_number_integer()) {
+        Fail(key, "not an integer");
+        return fallback;
+    }
+    const auto n = value->get<long long>();
+    if (n < INT32_MIN || n > INT32_MAX) {
+        Fail(key, "out of range");
+        return fallback;
+    }
+    return static_cast<int>(n);
+}
+
+float DataReader::Float(std::string_view key) {
+    const Json* value = J(Member(key, true));
+    return value ? Float(key, 0.0f) : 0.0f;
+}
+
+float DataReader::Float(std::string_view key, float fallback) {
+    const Json* value = J(Member(key, false));
+    if (!value) return fallback;
+    if (!value->is_number()) {
+        Fail(key, "not a number");
+        return fallback;
+    }
+    return value->get<float>();
+}
+
+std::string DataReader::String(std::string_view key) {
+    const Json* value = J(Member(key, true));
+    return value ? String(key, "") : std::string();
+}
+
+std::string DataReader::String(std::string_view key, const std::string& fallback) {
+    const Json* value = J(Member(key, false));
+    if (!value) return fallback;
+    if (!value->is_string()) {
+        Fail(key, "not a string");
+        return fallback;
+    }
+    return value->get<std::string>();
+}
+
+bool DataReader::Bool(std::string_view key, bool fallback) {
+    const Json* value = J(Member(key, false));
+    if (!value) return fallback;
+    if (!value->is_boolean()) {
+        Fail(key, "not true or false");
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+Float3 DataReader::Vector3(std::string_view key, Float3 fallback) {
+    const Json* value = J(Member(key, false));
+    if (!value) return fallback;
+    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
+        !(*value)[2].is_number()) {
+        Fail(key, "not a list of three numbers");
+        return fallback;
+    }
+    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+}
+
+void DataReader::List(std::string_view key, const std::function<void(int index)>& each) {
+    const Json* value = J(Member(key, true));
+    if (!value) return;
+    if (!value->is_array()) {
+        Fail(key, "not a list");
+        return;
+    }
+    const std::string base = FieldPath(key);
+    for (std::size_t i = 0; i < value->size() && !Failed(); ++i) {
+        const Json& element = (*value)[i];
+        const std::string path = base + "[" + std::to_string(i) + "]";
+        if (!element.is_object()) {
+            _problem = "field \"" + path + "\": not an object";
+            return;
+        }
+        _impl->stack.push_back(&element);
+        _impl->paths.push_back(path);
+        each(static_cast<int>(i));
+        _impl->stack.pop_back();
+        _impl->paths.pop_back();
+    }
+}
+
+void DataReader::Object(std::string_view key, const std::function<void()>& inside) {
+    const Json* value = J(Member(key, true));
+    if (!value) return;
+    if (!value->is_object()) {
+        Fail(key, "not an object");
+        return;
+    }
+    _impl->stack.push_back(value);
+    _impl->paths.push_back(FieldPath(key));
+    inside();
+    _impl->stack.pop_back();
+    _impl->paths.pop_back();
+}
+
+bool DataReader::Finish() {
+    if (!Failed()) return true;
+    Log::Error(_path + ": " + _problem + "; using the built-in defaults");
+    return false;
+}
+
+} // namespace maz
