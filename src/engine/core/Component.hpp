@@ -1,0 +1,83 @@
+#pragma once
+// Base of every behaviour on a scene object. Override what you need; see Scene.hpp for the order
+// in which the callbacks run.
+#include "engine/core/Handle.hpp"
+#include "engine/core/TypeInfo.hpp"
+
+#include <coroutine>
+
+namespace maz {
+
+class GameObject;
+class Transform;
+class Scene;
+class Routine;
+
+class Component {
+public:
+    using ThisType = Component;
+    static const TypeInfo* StaticType() {
+        static const TypeInfo info{"Component", nullptr};
+        return &info;
+    }
+    virtual const TypeInfo* Type_() const { return StaticType(); }
+
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    // A disabled component gets no Start/Update/...; its object and the other components go on.
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return _started; }
+
+    // Routines: C++20 coroutines owned by this component. They run at once until their first wait
+    // and die silently when the component or its object is destroyed or deactivated.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    HandleTable::Id HandleId() const { return _handle; }
+
+    // Lifecycle callbacks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Physics: the argument is the other collider's object.
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnCollisionEnter(GameObject& /*other*/) {}
+    // Pointer on this object's collider (through the camera that draws it).
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}         // to the pressed object, wherever the pointer is
+    virtual void OnPointerUpAsButton() {} // released while still over the pressed object
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* _gameObject = nullptr;
+    HandleTable::Id _handle;
+    uint64_t _order = 0; // creation sequence
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _enabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
+    bool _dead = false;          // destroyed (callbacks delivered)
+    bool _pendingDestroy = false;
+};
+
+} // namespace maz

@@ -1,0 +1,198 @@
+#pragma once
+// The scene: owns every object, runs the lifecycle and the frame.
+//
+// Frame order (Tick):
+//   due Starts -> fixed steps (FixedUpdate, then each system's FixedStep: physics step, write-back,
+//   queued contacts) -> due Starts -> systems' PointerEvents (UI and collider pointer) -> Update ->
+//   routines -> systems' AfterUpdate (tweens) -> LateUpdate -> systems' LateStep -> destroy queue.
+// Platform events and input come before Tick (the app), rendering after it.
+//
+// Lifecycle: Awake runs inside the call that creates the component (for a template, once the whole
+// tree is built, before Instantiate returns), when the object is active; OnEnable follows. Start
+// runs before the first Update, never inside the creating call, in creation order (parents first),
+// and waits until the object is first active. Destroy is deferred to the end of the frame.
+#include "engine/core/GameObject.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace maz {
+
+class Routine;
+struct RoutineState;
+
+struct Time {
+    float deltaTime = 1.0f / 60.0f;      // scaled frame time of the current frame
+    float fixedDeltaTime = 1.0f / 50.0f; // physics step
+    double time = 0;                     // scaled game time since the scene began
+    double unscaledTime = 0;
+    float timeScale = 1.0f;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+// Engine services that hook into the frame (physics, tweens, UI events, rendering lists).
+class SceneSystem {
+public:
+    explicit SceneSystem(Scene& scene) : _scene(scene) {}
+    virtual ~SceneSystem() = default;
+    SceneSystem(const SceneSystem&) = delete;
+    SceneSystem& operator=(const SceneSystem&) = delete;
+    Scene& scene() const { return _scene; }
+
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void PointerEvents() {}
+    virtual void AfterUpdate(float /*dt*/) {}
+    virtual void LateStep() {}
+    // A component is about to be destroyed (after its OnDisable/OnDestroy).
+    virtual void OnComponentDestroyed(Component& /*c*/) {}
+
+private:
+    Scene& _scene;
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene free functions and statics use. A new scene becomes current when there is none.
+    static Scene* Current();
+    void MakeCurrent();
+
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+
+    // Creating. The object is active and at the top of the scene (or under parent, local values kept).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* CreateObject(std::string name, Vec3 position, GameObject* parent = nullptr);
+
+    // Templates: named builders that construct a fresh tree under parent and return its root.
+    using TemplateBuilder = std::function<GameObject*(Scene&, GameObject* parent)>;
+    static void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    static bool HasTemplate(const std::string& name);
+    GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    GameObject* Instantiate(const TemplateBuilder& builder, GameObject* parent = nullptr);
+    // Batches Awake (and OnEnable) until the outermost batch ends: a builder's components see
+    // every field the builder set. Instantiate opens one.
+    void BeginBuild();
+    void EndBuild();
+
+    // Destroying: deferred to the end of the frame (or after delaySeconds of game time); the whole
+    // subtree goes. Destroying twice is harmless.
+    void Destroy(GameObject* obj, float delaySeconds = 0);
+    void Destroy(Component* c);
+    void DestroyChildren(GameObject* obj);
+    void DestroyAll(); // everything, now (scene teardown): OnDisable/OnDestroy run
+
+    // Finds: active objects only, objects being destroyed skipped.
+    GameObject* Find(std::string_view name) const;       // first in scene order
+    GameObject* FindWithTag(std::string_view tag) const; // first created
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    Component* FindComponent(const TypeInfo* type) const;
+    std::vector<Component*> FindComponents(const TypeInfo* type) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        return static_cast<T*>(FindComponent(T::StaticType()));
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : FindComponents(T::StaticType()))
+            out.push_back(static_cast<T*>(c));
+        return out;
+    }
+    // Every live component of a type, active or not, in creation order (renderers, physics).
+    const std::vector<Component*>& AllComponentsOfType(const TypeInfo* type) const;
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const { return _objectCount; }
+
+    // The frame.
+    void Tick(float dt);
+    void RunDueStarts();
+    // Application notices: to every active, enabled component.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    // Systems, created on first use: scene.System<PhysicsWorld>().
+    template <class T>
+    T& System() {
+        auto it = _systemIndex.find(std::type_index(typeid(T)));
+        if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+        auto sys = std::make_unique<T>(*this);
+        T& ref = *sys;
+        _systemIndex.emplace(std::type_index(typeid(T)), sys.get());
+        _systems.push_back(std::move(sys));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = _systemIndex.find(std::type_index(typeid(T)));
+        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Routines (used by Component::StartRoutine).
+    void AddRoutine(Component& owner, std::unique_ptr<RoutineState> routine);
+    void StopRoutines(Component& owner);
+    size_t routineCount() const { return _routines.size(); }
+
+    // Hooks the engine layer uses.
+    void OnTagChanged(GameObject& obj, const std::string& oldTag);
+    void OnComponentAdded(Component& c);
+    void OnActiveChanged(GameObject& obj, bool nowActive);
+    void OnComponentEnabledChanged(Component& c);
+
+private:
+    friend class GameObject;
+    void Register(GameObject& obj);
+    void AwakeAndEnable(Component& c);
+    void ActivateTree(GameObject& obj);
+    void DeactivateTree(GameObject& obj);
+    void MarkPending(GameObject& obj);
+    void DestroyNow(GameObject& obj);
+    void DestroyComponentNow(Component& c);
+    void RunDestroyQueue();
+    void RunRoutines();
+    template <class F>
+    void ForEachLive(F&& f);
+    GameObject* FindInTree(GameObject& g, std::string_view name) const;
+
+    Time _time;
+    double _fixedAccumulator = 0;
+    uint64_t _nextOrder = 1;
+    size_t _objectCount = 0;
+    int _buildDepth = 0;
+    std::vector<Component*> _awakeBatch;
+
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<Component*> _components; // live, creation order (may hold nulls until compacted)
+    std::vector<Component*> _startQueue; // due Starts, creation order
+    std::unordered_map<std::string, std::vector<GameObject*>> _tagIndex;
+    std::unordered_map<const TypeInfo*, std::vector<Component*>> _typeIndex;
+    struct PendingDestroy {
+        Ref<GameObject> obj;
+        double when;
+    };
+    std::vector<PendingDestroy> _destroyQueue;
+    std::vector<Ref<Component>> _componentDestroyQueue;
+    std::vector<std::unique_ptr<RoutineState>> _routines;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
+    bool _tearingDown = false;
+};
+
+// Free helpers over the current scene.
+GameObject* Find(std::string_view name);
+GameObject* FindWithTag(std::string_view tag);
+void Destroy(GameObject* obj, float delaySeconds = 0);
+GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+
+} // namespace maz

@@ -1,0 +1,32 @@
+#pragma once
+// Run-time type information for components: a name and a parent, so finds by type honour
+// inheritance ("is a PopupComponent") and components can be looked up by type name.
+#include <string_view>
+
+namespace maz {
+
+struct TypeInfo {
+    std::string_view name;
+    const TypeInfo* parent = nullptr;
+    bool IsA(const TypeInfo* other) const {
+        for (const TypeInfo* t = this; t; t = t->parent)
+            if (t == other) return true;
+        return false;
+    }
+};
+
+} // namespace maz
+
+// Put in every component class: MAZ_COMPONENT(ClassName, BaseClass)
+#define MAZ_COMPONENT(Type, Base)                                                                            \
+public:                                                                                                      \
+    using ThisType = Type;                                                                                   \
+    static const ::maz::TypeInfo* StaticType() {                                                             \
+        static const ::maz::TypeInfo info{#Type, Base::StaticType()};                                        \
+        return &info;                                                                                        \
+    }                                                                                                        \
+    const ::maz::TypeInfo* Type_() const override {                                                          \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
+private:
