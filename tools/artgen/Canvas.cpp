@@ -382,6 +382,25 @@ bool Canvas::savePng(const std::string& path) const {
     return rc == 0;
 }
 
+Canvas Canvas::loadPng(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return Canvas(1, 1);
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!conv) return Canvas(1, 1);
+    Canvas c(conv->w, conv->h);
+    const auto* px = static_cast<const uint8_t*>(conv->pixels);
+    for (int y = 0; y < conv->h; ++y)
+        for (int x = 0; x < conv->w; ++x) {
+            const uint8_t* p = px + y * conv->pitch + x * 4;
+            float a = float(p[3]) / 255.0f;
+            c.px_[size_t(y) * c.w_ + x] = {float(p[0]) / 255.0f * a, float(p[1]) / 255.0f * a,
+                                           float(p[2]) / 255.0f * a, a};
+        }
+    SDL_FreeSurface(conv);
+    return c;
+}
+
 Col inkFor(Col base) {
     return mix(darken(base, 0.55f), hex(0x3b2a35), 0.55f);
 }

@@ -87,6 +87,8 @@ public:
     Col at(int x, int y) const { return px_[size_t(y) * w_ + x]; }
     Canvas scaled(int nw, int nh) const; // box filter downscale
     bool savePng(const std::string& path) const;
+    static Canvas loadPng(const std::string& path);
+    void setPremul(int x, int y, Col c) { px_[size_t(y) * w_ + x] = c; }
     std::vector<uint8_t> rgba8() const; // straight alpha
 
 private:

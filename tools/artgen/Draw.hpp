@@ -33,5 +33,6 @@ void genMeta(); // bank, merge, skills, fight, dungeon
 void genItems();
 void genWorld(); // world map, home, legal, intro
 void genSounds(const std::string& root);
+void writePreview(const std::string& root, const std::string& out);
 
 } // namespace art

@@ -60,14 +60,13 @@ void drawText(Canvas& c, TTF_Font* font, const std::string& text, int x, int y, 
     SDL_FreeSurface(s);
     if (!conv) return;
     Canvas tc(conv->w, conv->h);
-    // Build the text canvas through fills of 1px squares (premultiplied handled by fill).
     const auto* px = static_cast<const uint8_t*>(conv->pixels);
     for (int yy = 0; yy < conv->h; ++yy)
         for (int xx = 0; xx < conv->w; ++xx) {
             const uint8_t* p = px + yy * conv->pitch + xx * 4;
-            if (p[3] == 0) continue;
-            tc.fill(rrect(float(xx) + 0.5f, float(yy) + 0.5f, 0.5f, 0.5f, 0),
-                    Col{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}, 0.01f);
+            float a = float(p[3]) / 255.0f;
+            tc.setPremul(
+                xx, yy, Col{float(p[0]) / 255.0f * a, float(p[1]) / 255.0f * a, float(p[2]) / 255.0f * a, a});
         }
     SDL_FreeSurface(conv);
     int dx = x - tc.w() / 2;
@@ -256,6 +255,15 @@ void Registry::writeDocs(const std::string& path, const std::string& styleText) 
         o << "| `" << f << "` | " << fmt(p) << " | " << (n == folderNotes.end() ? "" : n->second) << " |\n";
     }
     o << "\nEverything else uses the defaults: ppu 100, pivot (0.5, 0.5).\n";
+    auto tt = folderNotes.find("#tiles");
+    if (tt != folderNotes.end())
+        o << "\n## Maze tileset (assets/MAZ/Levels/tiles.png, tiles.tsj)\n\n64x64 tiles, 8 columns. Each "
+             "tile has the "
+             "custom property `kind` (floor, hedge, water); hedge pieces also have `mask`, the neighbours "
+             "they join "
+             "(N=1, E=2, S=4, W=8), so a loader or a designer can pick the piece that fits the hedge around "
+             "it.\n\n"
+          << tt->second;
     o << "\n## Every file\n\nResource path (load it without `.png`), size in pixels, what it is for.\n";
     std::string cur = "#";
     for (auto& e : entries) {

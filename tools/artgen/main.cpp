@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     if (!review.empty()) {
         fs::create_directories(review);
         R.writeReview(review, font);
+        art::writePreview(root, review);
     }
     if (sound) art::genSounds(root);
     std::printf("artgen: %zu images written under %s/assets\n", R.entries.size(), root.c_str());
