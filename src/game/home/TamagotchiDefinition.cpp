@@ -1,0 +1,39 @@
+#include "game/home/TamagotchiDefinition.hpp"
+
+#include <set>
+
+#include "framework/utilities/DataReader.hpp"
+
+namespace maz {
+
+TamagotchiDefinitionCollection TamagotchiDefinitionCollection::Defaults() {
+    TamagotchiDefinition pip;
+    pip.tamagotchiId = 1;
+    pip.image = "MAZ/Images/Companions/pip";
+    TamagotchiDefinition bramble;
+    bramble.tamagotchiId = 2;
+    bramble.image = "MAZ/Images/Companions/bramble";
+    bramble.feedEffect = 0.2f;
+    return TamagotchiDefinitionCollection({pip, bramble});
+}
+
+TamagotchiDefinitionCollection LoadTamagotchiDefinitions(const std::string& path) {
+    DataReader reader(path);
+    TamagotchiDefinitionCollection collection;
+    std::set<int> ids;
+    reader.List("companions", [&](int) {
+        TamagotchiDefinition t;
+        t.tamagotchiId = reader.Int("tamagotchiId");
+        t.image = reader.String("image", "");
+        t.feedEffect = reader.Float("feedEffect", 0.1f);
+        t.feedEffectDuration = reader.Float("feedEffectDuration", 300.0f);
+        if (!ids.insert(t.tamagotchiId).second) reader.Fail("tamagotchiId", "listed twice");
+        if (t.feedEffect <= 0.0f) reader.Fail("feedEffect", "must be positive");
+        collection.tamagotchis.push_back(std::move(t));
+    });
+    // The costs list is optional designer data that feeding does not read.
+    if (!reader.Finish()) return TamagotchiDefinitionCollection::Defaults();
+    return collection;
+}
+
+} // namespace maz
