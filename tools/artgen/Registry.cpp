@@ -133,7 +133,10 @@ Canvas buildSheet(const std::vector<const Entry*>& list, TTF_Font* font, TTF_Fon
         const Canvas& t = it.e->thumb;
         float s = zoom;
         float maxd = float(std::max(t.w(), t.h())) * s;
-        if (maxd > float(cell) - 12) s *= (float(cell) - 12) / maxd;
+        if (maxd > float(cell) - 12)
+            s *= (float(cell) - 12) / maxd;
+        else if (zoom >= 1.0f && maxd < float(cell) * 0.6f)
+            s = std::min(2.0f, (float(cell) - 12) / float(std::max(t.w(), t.h())));
         sheet.blit(t, cx - float(t.w()) * s / 2, cy - float(t.h()) * s / 2, s, s);
         drawText(sheet, font, baseOf(it.e->res), int(cx), it.y + cell - 2, hex(0x3b2a35), cell - 4);
         std::string dims = std::to_string(it.e->w) + "x" + std::to_string(it.e->h);
