@@ -68,7 +68,10 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::string Signed(int value) {
-    return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
+    // Appended, not prefixed: g++ 12 at -O3 warns falsely about "literal" + std::string.
+    std::string out = value >= 0 ? "+" : "";
+    out += std::to_string(value);
+    return out;
 }
 
 std::string Percent(float fraction) {
@@ -108,7 +111,11 @@ std::string OneDecimal(double value) {
     const auto n = static_cast<long long>(tenths);
     const unsigned long long magnitude = n < 0 ? 0ull - static_cast<unsigned long long>(n) : n;
     // A value that rounds to zero prints as "0.0", not "-0.0".
-    return (n < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+    std::string out = n < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    out += '.';
+    out += static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 
 std::string TimeSecMillis(double seconds) {

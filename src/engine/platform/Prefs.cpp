@@ -195,23 +195,29 @@ void PreferenceStore::Clear() {
 }
 
 std::string PreferenceStore::ToJsonText() const {
-    // Build each section on its own: ordered_json keeps members in a vector, so a reference to
-    // one section would not survive adding the next.
-    nlohmann::ordered_json ints = nlohmann::ordered_json::object();
-    nlohmann::ordered_json floats = nlohmann::ordered_json::object();
-    nlohmann::ordered_json strings = nlohmann::ordered_json::object();
+    // Each section is a plain (key-sorted) json object, the same order as our maps; the three
+    // sections are joined by hand to keep the file's documented order int, float, string.
+    Json ints = Json::object();
+    Json floats = Json::object();
+    Json strings = Json::object();
     for (const auto& [key, value] : _ints)
-        ints[key] = value;
+        ints.emplace(key, value);
     for (const auto& [key, value] : _floats)
-        floats[key] = Format::WidenShortest(value);
+        floats.emplace(key, Format::WidenShortest(value));
     for (const auto& [key, value] : _strings)
-        strings[key] = value;
-    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["int"] = std::move(ints);
-    doc["float"] = std::move(floats);
-    doc["string"] = std::move(strings);
+        strings.emplace(key, value);
     // Replace invalid UTF-8 rather than throw: a save must never fail on a string's bytes.
-    return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const auto dump = [](const Json& section) {
+        return section.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    std::string text = "{\"int\":";
+    text += dump(ints);
+    text += ",\"float\":";
+    text += dump(floats);
+    text += ",\"string\":";
+    text += dump(strings);
+    text += '}';
+    return text;
 }
 
 bool PreferenceStore::FromJsonText(const std::string& text) {
