@@ -3,6 +3,8 @@
 //   {"int":{KEY:N,...},"float":{KEY:X,...},"string":{KEY:"...",...}}
 // It loads whole on Open; Save() writes it atomically (temp file, fsync, rename, fsync folder).
 // A file that cannot be read is kept aside as FILE.corrupt-<unix time> and a fresh store starts.
+// A key has one type: setting it with another type replaces it, and a getter of another type
+// returns its fallback. A leftover FILE.tmp (a save cut short) is never read.
 #include <map>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
 // Seeded uniform random numbers (the game's one generator).
 // Integer ranges exclude the maximum; float ranges include both ends.
+// The same seed gives the same numbers on every compiler and platform; until Seed is called the
+// numbers are those of Seed(0).
 #include <cstdint>
 
 namespace maz::Random {
