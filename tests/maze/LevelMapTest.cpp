@@ -1,0 +1,225 @@
+#include "maze/level/LevelMap.hpp"
+#include "maze/level/LevelChecker.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace maz;
+using nlohmann::json;
+
+namespace {
+
+struct Obj {
+    int x, y; // cell, row 0 at the top as drawn
+    std::string cls;
+    std::vector<std::pair<std::string, std::string>> props;
+};
+
+// A map from an ASCII grid ('#' hedge, '.' floor) and pieces on it, with an embedded tileset.
+std::string MakeMap(const std::vector<std::string>& grid, const std::vector<Obj>& objs) {
+    int h = static_cast<int>(grid.size()), w = static_cast<int>(grid[0].size());
+    json floor = json::array(), hedges = json::array(), objects = json::array();
+    for (auto& row : grid)
+        for (char c : row) {
+            floor.push_back(c == ' ' ? 0 : 1);
+            hedges.push_back(c == '#' ? 2 : 0);
+        }
+    int id = 1;
+    for (auto& o : objs) {
+        json props = json::array();
+        for (auto& [k, v] : o.props)
+            props.push_back({{"name", k}, {"type", "string"}, {"value", v}});
+        objects.push_back({{"id", id++},
+                           {"type", o.cls},
+                           {"x", o.x * 64},
+                           {"y", o.y * 64},
+                           {"width", 64},
+                           {"height", 64},
+                           {"properties", props}});
+    }
+    json tiles = json::array(
+        {{{"id", 0}, {"properties", {{{"name", "kind"}, {"type", "string"}, {"value", "floor"}}}}},
+         {{"id", 1}, {"properties", {{{"name", "kind"}, {"type", "string"}, {"value", "hedge"}}}}}});
+    json map = {{"orientation", "orthogonal"},
+                {"infinite", false},
+                {"width", w},
+                {"height", h},
+                {"tilewidth", 64},
+                {"tileheight", 64},
+                {"tilesets", {{{"firstgid", 1}, {"columns", 8}, {"tiles", tiles}}}},
+                {"layers",
+                 {{{"type", "tilelayer"}, {"name", "Floor"}, {"data", floor}},
+                  {{"type", "tilelayer"}, {"name", "Hedges"}, {"data", hedges}},
+                  {{"type", "objectgroup"}, {"name", "Pieces"}, {"objects", objects}}}}};
+    return map.dump();
+}
+
+const std::vector<std::string> kCorridor = {"#######", "#.....#", "#######"};
+
+LevelLoadResult Parse(const std::vector<std::string>& grid, const std::vector<Obj>& objs) {
+    return ParseLevelMap(MakeMap(grid, objs), "test.tmj", ".");
+}
+
+TEST(LevelMap, ReadsCellsAndPiecesInWorldUnits) {
+    auto r = Parse(kCorridor,
+                   {{1, 1, "Player", {}}, {3, 1, "Coin", {{"currencyType", "GREEN"}}}, {5, 1, "Exit", {}}});
+    ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors[0]);
+    const LevelMap& m = *r.map;
+    EXPECT_EQ(m.width, 7);
+    EXPECT_EQ(m.Cell(0, 0), CellKind::Hedge);
+    EXPECT_EQ(m.Cell(1, 1), CellKind::Floor);
+    const LevelPiece* coin = m.FindFirst("Coin");
+    ASSERT_NE(coin, nullptr);
+    // Cell (3, 1) from the top of a 3-row map is (3, 1) from the bottom too; centre in units of 20.
+    EXPECT_EQ(coin->cellX, 3);
+    EXPECT_EQ(coin->cellY, 1);
+    EXPECT_FLOAT_EQ(coin->center.x, 70);
+    EXPECT_FLOAT_EQ(coin->center.y, 30);
+    EXPECT_EQ(coin->Get("currencyType"), "GREEN");
+}
+
+TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
+    const Obj player{1, 1, "Player", {}}, exit{5, 1, "Exit", {}},
+        coin{3, 1, "Coin", {{"currencyType", "GOLD"}}};
+    struct Case {
+        const char* what;
+        std::vector<Obj> objs;
+        std::string expected;
+    } cases[] = {
+        {"unknown class", {player, exit, coin, {2, 1, "Dragon", {}}}, "object 4 (Dragon): unknown class"},
+        {"missing field", {player, exit, {3, 1, "Coin", {}}}, "(Coin): field \"currencyType\" is missing"},
+        {"bad enum",
+         {player, exit, {3, 1, "Coin", {{"currencyType", "PINK"}}}},
+         "\"currencyType\" = \"PINK\""},
+        {"bad key list",
+         {player, exit, coin, {4, 1, "ExitDoor", {{"needs", "RED,BLUE"}}}},
+         "\"BLUE\" is not a key colour"},
+        {"bad signal pair",
+         {player, exit, coin, {2, 1, "Lever", {{"signalType", "RED"}, {"sends", "RED-OPEN"}}}},
+         "is not SIGNAL:TRIGGER"},
+        {"unknown field",
+         {player, exit, coin, {2, 1, "Block", {{"weight", "3"}}}},
+         "\"weight\" is not a field of Block"},
+        {"no player", {exit, coin}, "exactly one \"Player\""},
+        {"no exit", {player, coin}, "needs an \"Exit\""},
+        {"no coin", {player, exit}, "at least one \"Coin\""},
+        {"lonely portal", {player, exit, coin, {2, 1, "Portal", {{"signalType", "BLUE"}}}}, "come in pairs"},
+        {"hero in a hedge", {{0, 0, "Player", {}}, exit, coin}, "does not stand on floor"},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(kCorridor, c.objs);
+        EXPECT_FALSE(r.ok()) << c.what;
+        std::string all;
+        for (auto& e : r.errors)
+            all += e + "\n";
+        EXPECT_NE(all.find(c.expected), std::string::npos) << c.what << ": " << all;
+        EXPECT_NE(all.find("test.tmj"), std::string::npos) << "errors name the map";
+    }
+    EXPECT_FALSE(ParseLevelMap("{not json", "broken.tmj", ".").ok());
+}
+
+TEST(LevelChecker, FindsWhatTheHeroNeeds) {
+    const std::vector<std::string> grid = {"#########", "#.......#", "#########"};
+    const Obj hero{1, 1, "Player", {}}, exit{7, 1, "Exit", {}},
+        coin{2, 1, "Coin", {{"currencyType", "GOLD"}}};
+    struct Case {
+        const char* what;
+        std::vector<Obj> pieces;
+        bool solvable;
+    } cases[] = {
+        {"open corridor", {}, true},
+        {"locked gate without its key", {{5, 1, "ExitDoor", {{"needs", "RED"}}}}, false},
+        {"locked gate with its key on the way",
+         {{3, 1, "Key", {{"keyColor", "RED"}}}, {5, 1, "ExitDoor", {{"needs", "RED"}}}},
+         true},
+        {"door that only a signal opens",
+         {{5, 1, "Door", {{"orientation", "VERTICAL"}, {"isActivated", "false"}}}},
+         false},
+        {"lever opening it",
+         {{3, 1, "Lever", {{"signalType", "BLUE"}, {"sends", "BLUE:OPEN_DOOR"}}},
+          {5,
+           1,
+           "Door",
+           {{"orientation", "VERTICAL"}, {"isActivated", "false"}, {"receivers", "BLUE:OPEN_DOOR"}}}},
+         true},
+        {"lever of the wrong colour",
+         {{3, 1, "Lever", {{"signalType", "RED"}, {"sends", "RED:OPEN_DOOR"}}},
+          {5,
+           1,
+           "Door",
+           {{"orientation", "VERTICAL"}, {"isActivated", "false"}, {"receivers", "BLUE:OPEN_DOOR"}}}},
+         false},
+        {"plate held by the hero alone closes behind him",
+         {{4,
+           1,
+           "TriggerPlate",
+           {{"signalType", "RED"}, {"onSend", "RED:OPEN_DOOR"}, {"offSend", "RED:CLOSE_DOOR"}}},
+          {5,
+           1,
+           "Door",
+           {{"orientation", "VERTICAL"},
+            {"isActivated", "false"},
+            {"receivers", "RED:OPEN_DOOR,RED:CLOSE_DOOR"}}}},
+         false},
+        {"plate held by a block",
+         {{3, 1, "Block", {}},
+          {4,
+           1,
+           "TriggerPlate",
+           {{"signalType", "RED"}, {"onSend", "RED:OPEN_DOOR"}, {"offSend", "RED:CLOSE_DOOR"}}},
+          {5,
+           1,
+           "Door",
+           {{"orientation", "VERTICAL"},
+            {"isActivated", "false"},
+            {"receivers", "RED:OPEN_DOOR,RED:CLOSE_DOOR"}}}},
+         true},
+        {"water without a block", {{4, 1, "Water", {}}}, false},
+        {"water filled by a block", {{3, 1, "Block", {}}, {4, 1, "Water", {}}}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<Obj> objs{hero, exit, coin};
+        objs.insert(objs.end(), c.pieces.begin(), c.pieces.end());
+        auto r = Parse(grid, objs);
+        ASSERT_TRUE(r.ok()) << c.what << ": " << (r.errors.empty() ? "" : r.errors[0]);
+        EXPECT_EQ(CheckLevel(*r.map).exitReachable, c.solvable) << c.what;
+    }
+}
+
+TEST(LevelChecker, PortalsCarryTheHeroAndCoinsBehindWallsAreReported) {
+    const std::vector<std::string> grid = {"#########", "#...#...#", "#########"};
+    std::vector<Obj> objs{{1, 1, "Player", {}},
+                          {7, 1, "Exit", {}},
+                          {2, 1, "Coin", {{"currencyType", "GOLD"}}},
+                          {6, 1, "Coin", {{"currencyType", "RED"}}}};
+    auto walled = Parse(grid, objs);
+    ASSERT_TRUE(walled.ok());
+    auto r1 = CheckLevel(*walled.map);
+    EXPECT_FALSE(r1.exitReachable);
+    EXPECT_EQ(r1.unreachableCoins, (std::vector<int>{4}));
+    objs.push_back({3, 1, "Portal", {{"signalType", "GREEN"}}});
+    objs.push_back({5, 1, "Portal", {{"signalType", "GREEN"}}});
+    auto linked = Parse(grid, objs);
+    ASSERT_TRUE(linked.ok());
+    EXPECT_TRUE(CheckLevel(*linked.map).ok());
+}
+
+TEST(LevelChecker, EveryShippedLevelCanBeFinished) {
+    namespace fs = std::filesystem;
+    int levels = 0;
+    for (auto& entry : fs::directory_iterator(fs::path(MAZ_ASSET_DIR) / "MAZ" / "Levels")) {
+        if (entry.path().extension() != ".tmj") continue;
+        ++levels;
+        auto load = LoadLevelMap(entry.path().string());
+        ASSERT_TRUE(load.ok()) << entry.path() << ": " << (load.errors.empty() ? "" : load.errors[0]);
+        auto check = CheckLevel(*load.map);
+        EXPECT_TRUE(check.ok()) << entry.path() << ": " << (check.problems.empty() ? "" : check.problems[0]);
+    }
+    EXPECT_GE(levels, 12);
+}
+
+} // namespace

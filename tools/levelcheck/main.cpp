@@ -1,0 +1,35 @@
+// levelcheck MAP.tmj...  — reads each maze map, checks its pieces, and proves it can be finished:
+// the exit and every coin can be reached once keys, levers, plates, blocks and portals are used.
+// Exit code 0 when every map passes, 1 otherwise.
+#include "maze/level/LevelChecker.hpp"
+#include "maze/level/LevelMap.hpp"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: levelcheck MAP.tmj...\n");
+        return 2;
+    }
+    int failed = 0;
+    for (int i = 1; i < argc; ++i) {
+        maz::LevelLoadResult load = maz::LoadLevelMap(argv[i]);
+        if (!load.ok()) {
+            for (auto& e : load.errors)
+                std::printf("%s\n", e.c_str());
+            ++failed;
+            continue;
+        }
+        maz::LevelCheckResult check = maz::CheckLevel(*load.map);
+        if (!check.ok()) {
+            for (auto& p : check.problems)
+                std::printf("%s\n", p.c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("%s: ok (%zu coins, exit in %d steps, %zu states)\n", argv[i],
+                    load.map->FindAll("Coin").size(), check.shortestExitSteps, check.statesExplored);
+    }
+    return failed ? 1 : 0;
+}

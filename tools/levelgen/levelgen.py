@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Turns a quick ASCII sketch of a maze into a Tiled map (.tmj) that the game and the Tiled editor read.
+
+    python3 tools/levelgen/levelgen.py tools/levels/level_01.txt assets/MAZ/Levels/level_01.tmj
+
+A sketch file:
+
+    title: First steps
+    grid:
+    #########
+    #P..c..E#
+    #########
+    legend:
+    c = Coin currencyType=GOLD
+    E = Exit
+
+'#' is hedge, '.' floor, ' ' nothing. Any other character is floor with the piece its legend line names
+(class, then name=value properties; values true/false are bools, numbers with a '.' floats, whole numbers
+ints, anything else text; use quotes for text with spaces). The maps it writes are ordinary Tiled maps:
+open them in Tiled to polish them by hand.
+"""
+import json
+import shlex
+import sys
+
+TILE = 64
+TILESET = "tiles.tsj"
+FLOOR_TILES = [0, 0, 0, 1, 0, 2, 0, 5]  # mostly plain sand, some variation
+HEDGE_BY_MASK = {m: 8 + m for m in range(16)}
+
+
+def value_of(text):
+    if text in ("true", "false"):
+        return "bool", text == "true"
+    try:
+        if "." in text:
+            return "float", float(text)
+        return "int", int(text)
+    except ValueError:
+        return "string", text
+
+
+def parse(path):
+    title, grid, legend, mode = "", [], {}, None
+    props = {}
+    for raw in open(path, encoding="utf-8"):
+        line = raw.rstrip("\n")
+        if mode != "grid" and line.strip().startswith("#!"):
+            continue
+        if line.startswith("title:"):
+            title = line.split(":", 1)[1].strip()
+            continue
+        if line.startswith("property:"):
+            k, v = line.split(":", 1)[1].strip().split("=", 1)
+            props[k.strip()] = v.strip()
+            continue
+        if line.strip() == "grid:":
+            mode = "grid"
+            continue
+        if line.strip() == "legend:":
+            mode = "legend"
+            continue
+        if mode == "grid":
+            grid.append(line)
+        elif mode == "legend" and line.strip():
+            ch, rest = line.split("=", 1)
+            ch = ch.strip()
+            parts = shlex.split(rest.strip())
+            cls, fields = parts[0], {}
+            for p in parts[1:]:
+                k, v = p.split("=", 1)
+                fields[k] = v
+            legend.setdefault(ch, []).append((cls, fields))
+    while grid and not grid[-1].strip():
+        grid.pop()
+    return title, grid, legend, props
+
+
+def build(path):
+    title, grid, legend, mprops = parse(path)
+    h = len(grid)
+    w = max(len(r) for r in grid)
+    grid = [r.ljust(w) for r in grid]
+
+    def is_hedge(x, y):
+        return 0 <= x < w and 0 <= y < h and grid[y][x] == "#"
+
+    floor, hedges, objects = [], [], []
+    next_id = 1
+    for y in range(h):
+        for x in range(w):
+            ch = grid[y][x]
+            floor.append(0 if ch == " " else 1 + FLOOR_TILES[(x * 7 + y * 13) % len(FLOOR_TILES)])
+            if ch == "#":
+                mask = (1 if is_hedge(x, y - 1) else 0) | (2 if is_hedge(x + 1, y) else 0) | \
+                       (4 if is_hedge(x, y + 1) else 0) | (8 if is_hedge(x - 1, y) else 0)
+                hedges.append(1 + HEDGE_BY_MASK[mask])
+            else:
+                hedges.append(0)
+            if ch not in "#. ":
+                if ch not in legend:
+                    sys.exit(f"{path}: character '{ch}' at column {x + 1}, row {y + 1} has no legend line")
+                for cls, fields in legend[ch]:
+                    props = []
+                    for k, v in fields.items():
+                        t, val = value_of(v)
+                        props.append({"name": k, "type": t, "value": val})
+                    obj = {"id": next_id, "name": f"{cls}_{next_id}", "type": cls, "x": x * TILE, "y": y * TILE,
+                           "width": TILE, "height": TILE, "rotation": 0, "visible": True}
+                    if props:
+                        obj["properties"] = props
+                    objects.append(obj)
+                    next_id += 1
+    properties = [{"name": "title", "type": "string", "value": title}]
+    for k, v in mprops.items():
+        t, val = value_of(v)
+        properties.append({"name": k, "type": t, "value": val})
+    return {
+        "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
+        "renderorder": "right-down", "infinite": False, "width": w, "height": h,
+        "tilewidth": TILE, "tileheight": TILE, "nextlayerid": 4, "nextobjectid": next_id,
+        "properties": properties,
+        "tilesets": [{"firstgid": 1, "source": TILESET}],
+        "layers": [
+            {"id": 1, "name": "Floor", "type": "tilelayer", "width": w, "height": h, "x": 0, "y": 0,
+             "opacity": 1, "visible": True, "data": floor},
+            {"id": 2, "name": "Hedges", "type": "tilelayer", "width": w, "height": h, "x": 0, "y": 0,
+             "opacity": 1, "visible": True, "data": hedges},
+            {"id": 3, "name": "Pieces", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+             "opacity": 1, "visible": True, "objects": objects},
+        ],
+    }
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    with open(sys.argv[2], "w", encoding="utf-8") as f:
+        json.dump(build(sys.argv[1]), f, indent=1)
+        f.write("\n")
