@@ -172,12 +172,6 @@ Canvas critterFront(int n, const Critter& k, int mood) {
     Shape body = ellipse(cx, cy, 21 * s, 20 * s);
     blob(c, body, bs);
     c.fill(body & ellipse(cx, cy + 9 * s, 13 * s, 9 * s), withA(k.belly, 0.9f), 1.2f * s);
-    if (k.backpack) {
-        c.fill(body & capsule(cx - 13 * s, cy - 16 * s, cx - 11 * s, cy + 2 * s, 2 * s),
-               darken(k.pack, 0.1f));
-        c.fill(body & capsule(cx + 13 * s, cy - 16 * s, cx + 11 * s, cy + 2 * s, 2 * s),
-               darken(k.pack, 0.1f));
-    }
     float ey = cy - 5 * s;
     if (mood == 0) {
         eye(c, cx - 7.5f * s, ey, 5.5f * s, 7 * s, 0.0f, 0.2f);

@@ -147,6 +147,42 @@ Canvas buildSheet(const std::vector<const Entry*>& list, TTF_Font* font, TTF_Fon
 
 } // namespace
 
+Canvas textImage(const std::string& text, int px, Col col) {
+    static std::map<int, TTF_Font*> fonts;
+    TTF_Font*& f = fonts[px];
+    if (!f) f = TTF_OpenFont((reg().root + "/assets/fonts/DejaVuSans-Bold.ttf").c_str(), px);
+    if (!f) return Canvas(1, 1);
+    SDL_Color sc{uint8_t(col.r * 255), uint8_t(col.g * 255), uint8_t(col.b * 255), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), sc);
+    if (!s) return Canvas(1, 1);
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!conv) return Canvas(1, 1);
+    Canvas tc(conv->w, conv->h);
+    const auto* p8 = static_cast<const uint8_t*>(conv->pixels);
+    for (int y = 0; y < conv->h; ++y)
+        for (int x = 0; x < conv->w; ++x) {
+            const uint8_t* p = p8 + y * conv->pitch + x * 4;
+            float a = float(p[3]) / 255.0f;
+            tc.setPremul(
+                x, y, Col{float(p[0]) / 255.0f * a, float(p[1]) / 255.0f * a, float(p[2]) / 255.0f * a, a});
+        }
+    SDL_FreeSurface(conv);
+    return tc;
+}
+
+void drawLabel(Canvas& c, const std::string& text, float cx, float cy, int px, Col col, float outline) {
+    Canvas ink = textImage(text, px, hex(0x3b2a35));
+    Canvas fg = textImage(text, px, col);
+    float x = cx - float(fg.w()) / 2, y = cy - float(fg.h()) / 2;
+    c.blit(ink, x + 1, y + outline + 1, 1, 1, 0.35f);
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 0.5236f;
+        c.blit(ink, x + std::cos(a) * outline, y + std::sin(a) * outline);
+    }
+    c.blit(fg, x, y);
+}
+
 void Registry::add(const std::string& res, const Canvas& c, const std::string& purpose, SpriteMeta m) {
     Entry e;
     e.res = res;

@@ -47,4 +47,9 @@ public:
 
 Registry& reg();
 
+// Text rendered with the game's bold font, tinted `col` (empty canvas when the font is missing).
+Canvas textImage(const std::string& text, int px, Col col);
+// Text with a soft dark outline and a drop shadow, centred at (cx, cy).
+void drawLabel(Canvas& c, const std::string& text, float cx, float cy, int px, Col col, float outline = 3.0f);
+
 } // namespace art
