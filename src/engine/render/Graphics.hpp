@@ -1,0 +1,54 @@
+#pragma once
+// The drawing backend: an SDL window renderer or an offscreen software surface. Coordinates are
+// screen pixels with the origin at the bottom-left and y up. Draws are batched by SDL.
+#include "engine/core/Math.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace maz {
+
+struct Sprite;
+
+enum class TextAlign { Left, Center, Right };
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;                      // presents (window) / finishes (offscreen)
+    virtual void SetClip(const Rect* screenRect) = 0; // nullptr: no clip
+    // A textured quad: corners in screen pixels (bl, br, tr, tl) and texture coordinates 0..1
+    // (v from the bottom). sprite nullptr draws a plain colour.
+    virtual void DrawQuad(const Sprite* sprite, const Vec2 corners[4], const Vec2 uvs[4], Color tint) = 0;
+    virtual void DrawLine(Vec2 a, Vec2 b, float width, Color color) = 0;
+    // Text: fontSize in pixels; bold picks the bold face. Lines break at '\n'; maxWidth > 0 wraps
+    // at spaces (a word longer than the width stays whole). The anchor is the vertical middle of
+    // the block and, per align, its left edge, centre or right edge; rotation turns the block about
+    // the anchor, counter-clockwise.
+    virtual Vec2 MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth = 0) = 0;
+    virtual void DrawText(std::string_view text, Vec2 anchor, float fontSize, bool bold, Color color,
+                          TextAlign align, float maxWidth = 0, float rotationDegrees = 0) = 0;
+    // PNG of what was last drawn.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // One pixel of what was last drawn (origin bottom-left); transparent when out of range.
+    virtual Color ReadPixel(int /*x*/, int /*y*/) { return Color::Clear(); }
+
+    // Both set Screen to their size (and the window keeps it up to date when it is resized).
+    // nullptr when SDL cannot make them (the reason is logged).
+    static std::unique_ptr<Graphics> CreateWindow(const std::string& title, int width, int height);
+    static std::unique_ptr<Graphics> CreateOffscreen(int width, int height);
+};
+
+// The screen the game draws to (size in pixels, 1080x1920 until set); set by the app and the
+// backends, read by cameras and canvases.
+namespace Screen {
+int Width();
+int Height();
+void SetSize(int width, int height);
+} // namespace Screen
+
+} // namespace maz

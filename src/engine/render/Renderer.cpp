@@ -1,0 +1,178 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include <algorithm>
+
+namespace maz {
+
+namespace {
+
+std::function<void(Scene&, Graphics&)>& GlobalOverlay() {
+    static std::function<void(Scene&, Graphics&)> pass;
+    return pass;
+}
+
+Vec2 ScreenOf(const Affine& world, const RenderView& view, float x, float y, float sx, float sy) {
+    return view.ToScreen(world.Apply(Vec3{x * sx, y * sy, 0}));
+}
+
+} // namespace
+
+RenderView::RenderView(Graphics& g, const Camera& cam)
+    : graphics(g), camera(cam), screenSize{static_cast<float>(g.Width()), static_cast<float>(g.Height())} {
+    cameraPosition = cam.transform().position().xy();
+    pixelsPerUnit = cam.orthographicSize > 0 ? screenSize.y / (2.0f * cam.orthographicSize) : 0.0f;
+    worldRect = cam.WorldRect(screenSize);
+}
+
+maz::Bounds Renderer::Bounds() const {
+    Vec3 p = transform().position();
+    return {p, p};
+}
+
+float Renderer::SortDepth() const {
+    return transform().position().z;
+}
+
+void DrawSpriteQuad(const RenderView& view, const Sprite* sprite, const Affine& world, Rect r, Color tint,
+                    bool flipX, bool flipY, Rect uv) {
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    const Vec2 corners[4] = {
+        ScreenOf(world, view, r.x, r.y, sx, sy), ScreenOf(world, view, r.x + r.w, r.y, sx, sy),
+        ScreenOf(world, view, r.x + r.w, r.y + r.h, sx, sy), ScreenOf(world, view, r.x, r.y + r.h, sx, sy)};
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    view.graphics.DrawQuad(sprite, corners, uvs, tint);
+}
+
+void DrawSpriteQuad(Graphics& g, const Camera& camera, const Sprite* sprite, const Affine& world,
+                    Rect localRect, Color tint, bool flipX, bool flipY, Rect uvRect) {
+    DrawSpriteQuad(RenderView(g, camera), sprite, world, localRect, tint, flipX, flipY, uvRect);
+}
+
+void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine& world, Rect r, Color tint,
+                      bool flipX, bool flipY) {
+    if (!sprite.HasBorder() || sprite.width <= 0 || sprite.height <= 0) {
+        DrawSpriteQuad(view, &sprite, world, r, tint, flipX, flipY);
+        return;
+    }
+    const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+    const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+    float l = sprite.border[0] / ppu, b = sprite.border[1] / ppu, rt = sprite.border[2] / ppu,
+          t = sprite.border[3] / ppu;
+    if (l + rt > r.w && l + rt > 0) {
+        float k = r.w / (l + rt);
+        l *= k;
+        rt *= k;
+    }
+    if (b + t > r.h && b + t > 0) {
+        float k = r.h / (b + t);
+        b *= k;
+        t *= k;
+    }
+    const float xs[4] = {r.x, r.x + l, r.x + r.w - rt, r.x + r.w};
+    const float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
+    const float us[4] = {0, sprite.border[0] / w, 1 - sprite.border[2] / w, 1};
+    const float vs[4] = {0, sprite.border[1] / h, 1 - sprite.border[3] / h, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            if (cell.w <= 0 || cell.h <= 0) continue;
+            Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            DrawSpriteQuad(view, &sprite, world, cell, tint, flipX, flipY, uv);
+        }
+}
+
+int RenderSystem::AddOverlayPass(OverlayPass pass, int order) {
+    Hook h;
+    h.id = _nextId++;
+    h.order = order;
+    h.overlay = std::move(pass);
+    _hooks.push_back(std::move(h));
+    return _hooks.back().id;
+}
+
+int RenderSystem::AddCameraPass(CameraPass pass, int order) {
+    Hook h;
+    h.id = _nextId++;
+    h.order = order;
+    h.camera = std::move(pass);
+    _hooks.push_back(std::move(h));
+    return _hooks.back().id;
+}
+
+void RenderSystem::RemovePass(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void RenderSystem::Render(Graphics& g) {
+    Scene& sc = scene();
+    _stats = {};
+
+    std::vector<Camera*> cameras;
+    for (Component* c : sc.AllComponentsOfType(Camera::StaticType()))
+        if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
+    Camera* current = Camera::Current();
+    std::stable_sort(cameras.begin(), cameras.end(), [current](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return (a == current) < (b == current);
+    });
+
+    _items.clear();
+    for (Component* c : sc.AllComponentsOfType(Renderer::StaticType())) {
+        if (!c->isActiveAndEnabled()) continue;
+        auto* r = static_cast<Renderer*>(c);
+        _items.push_back({r, r->Bounds(), r->SortDepth(), r->gameObject().layer()});
+    }
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        if (a.renderer->orderInLayer != b.renderer->orderInLayer)
+            return a.renderer->orderInLayer < b.renderer->orderInLayer;
+        return a.depth > b.depth;
+    });
+
+    auto hooks = _hooks; // a pass may add or remove passes
+    std::stable_sort(hooks.begin(), hooks.end(),
+                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
+
+    Color clear = Color::Black();
+    if (!cameras.empty() && cameras.front()->clearFlags == CameraClear::SolidColor)
+        clear = cameras.front()->backgroundColor;
+    g.BeginFrame(clear);
+    for (Camera* cam : cameras) {
+        ++_stats.cameras;
+        RenderView view(g, *cam);
+        const uint32_t mask = cam->cullingMask;
+        for (const Item& it : _items) {
+            if (it.layer < 0 || it.layer > 31 || !((mask >> it.layer) & 1u)) continue;
+            if (!view.Sees(it.bounds)) {
+                ++_stats.culled;
+                continue;
+            }
+            it.renderer->Draw(view);
+            ++_stats.drawn;
+        }
+        for (const Hook& h : hooks)
+            if (h.camera) h.camera(view);
+    }
+    g.SetClip(nullptr);
+    for (const Hook& h : hooks)
+        if (h.overlay) h.overlay(sc, g);
+    if (GlobalOverlay()) GlobalOverlay()(sc, g);
+    g.EndFrame();
+}
+
+void RenderScene(Scene& scene, Graphics& g) {
+    scene.System<RenderSystem>().Render(g);
+}
+
+void SetOverlayPass(std::function<void(Scene&, Graphics&)> pass) {
+    GlobalOverlay() = std::move(pass);
+}
+
+} // namespace maz

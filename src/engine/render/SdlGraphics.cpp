@@ -1,0 +1,327 @@
+// The SDL backends: a window with an accelerated renderer, or a software renderer on a surface.
+// Our coordinates (origin bottom-left, y up; texture v from the bottom) are turned into SDL's here.
+// Quads are collected into one vertex list per texture and sent with SDL_RenderGeometry when the
+// texture, the clip or the frame changes.
+#include "engine/render/Graphics.hpp"
+#include "engine/render/TextCache.hpp"
+
+#include "engine/platform/Log.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace maz {
+
+namespace {
+
+int g_screenW = 1080, g_screenH = 1920;
+
+uint64_t NextBackendId() {
+    static uint64_t id = 0;
+    return ++id;
+}
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+class SdlGraphics final : public Graphics {
+public:
+    SdlGraphics(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int w, int h)
+        : _window(window), _renderer(renderer), _surface(surface), _w(w), _h(h), _text(renderer) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        if (_window) MakeTarget();
+        Screen::SetSize(_w, _h);
+    }
+    ~SdlGraphics() override {
+        _text.Clear();
+        for (auto& [serial, tex] : _spriteTextures)
+            SDL_DestroyTexture(tex);
+        if (_target) SDL_DestroyTexture(_target);
+        SDL_DestroyRenderer(_renderer);
+        if (_surface) SDL_FreeSurface(_surface);
+        if (_window) SDL_DestroyWindow(_window);
+    }
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+    int Width() const override { return _w; }
+    int Height() const override { return _h; }
+
+    void BeginFrame(Color clear) override {
+        Flush();
+        if (_window) {
+            SDL_SetRenderTarget(_renderer, nullptr);
+            int w = 0, h = 0;
+            if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0 && (w != _w || h != _h)) {
+                _w = w;
+                _h = h;
+                MakeTarget();
+                Screen::SetSize(_w, _h);
+            }
+            if (_target) SDL_SetRenderTarget(_renderer, _target);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_Color c = ToSdl(clear);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(_renderer);
+    }
+
+    void EndFrame() override {
+        Flush();
+        if (_window) {
+            if (_target) {
+                SDL_SetRenderTarget(_renderer, nullptr);
+                SDL_RenderSetClipRect(_renderer, nullptr);
+                SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
+            }
+            SDL_RenderPresent(_renderer);
+        } else {
+            SDL_RenderFlush(_renderer);
+        }
+    }
+
+    void SetClip(const Rect* r) override {
+        Flush();
+        if (!r) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            return;
+        }
+        int x0 = static_cast<int>(std::floor(r->x)), x1 = static_cast<int>(std::ceil(r->x + r->w));
+        int y0 = static_cast<int>(std::floor(_h - (r->y + r->h))),
+            y1 = static_cast<int>(std::ceil(_h - r->y));
+        SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (rect.w == 0 || rect.h == 0)
+            rect = {-2, -2, 1, 1}; // nothing visible (an empty rect means "no clip")
+        SDL_RenderSetClipRect(_renderer, &rect);
+    }
+
+    void DrawQuad(const Sprite* sprite, const Vec2 corners[4], const Vec2 uvs[4], Color tint) override {
+        if (tint.a <= 0) return;
+        SDL_Texture* tex = nullptr;
+        if (sprite) {
+            tex = TextureFor(*sprite);
+            if (!tex) return;
+        }
+        PushQuad(tex, corners, uvs, ToSdl(tint));
+    }
+
+    void DrawLine(Vec2 a, Vec2 b, float width, Color color) override {
+        Vec2 d = b - a;
+        float len = d.Length();
+        if (len <= 1e-6f || color.a <= 0) return;
+        Vec2 n = Vec2{-d.y, d.x} * (std::max(width, 1.0f) * 0.5f / len);
+        const Vec2 corners[4] = {a - n, b - n, b + n, a + n};
+        static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        PushQuad(nullptr, corners, uvs, ToSdl(color));
+    }
+
+    Vec2 MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth) override {
+        const TextBlock* block = _text.Layout(text, fontSize, bold, maxWidth);
+        return block ? Vec2{block->width * block->scale, block->height * block->scale} : Vec2{};
+    }
+
+    void DrawText(std::string_view text, Vec2 anchor, float fontSize, bool bold, Color color, TextAlign align,
+                  float maxWidth, float rotationDegrees) override {
+        if (color.a <= 0) return;
+        TextBlock* block = _text.Layout(text, fontSize, bold, maxWidth);
+        if (!block) return;
+        const float s = block->scale;
+        const float rad = rotationDegrees * kDegToRad;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        auto place = [&](Vec2 local) {
+            return anchor + Vec2{local.x * cs - local.y * sn, local.x * sn + local.y * cs};
+        };
+        static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const SDL_Color c = ToSdl(color);
+        float top = block->height * s * 0.5f;
+        for (TextLine& line : block->lines) {
+            float lineTop = top;
+            top -= block->lineSkip * s;
+            SDL_Texture* tex = _text.LineTexture(*block, line);
+            if (!tex) continue;
+            float w = line.texW * s, h = line.texH * s;
+            float x = align == TextAlign::Left ? 0 : (align == TextAlign::Center ? -w * 0.5f : -w);
+            const Vec2 corners[4] = {place({x, lineTop - h}), place({x + w, lineTop - h}),
+                                     place({x + w, lineTop}), place({x, lineTop})};
+            PushQuad(tex, corners, uvs, c);
+        }
+    }
+
+    bool SaveScreenshot(const std::string& path) override {
+        SDL_Surface* shot = ReadBack();
+        if (!shot) return false;
+        bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) Log::Error("Graphics: cannot write the screenshot " + path + ": " + IMG_GetError());
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+    Color ReadPixel(int x, int y) override {
+        if (x < 0 || y < 0 || x >= _w || y >= _h) return Color::Clear();
+        Flush();
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (_window && _target) SDL_SetRenderTarget(_renderer, _target);
+        SDL_Rect r{x, _h - 1 - y, 1, 1};
+        uint32_t px = 0;
+        int rc = SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, &px, 4);
+        if (_window) SDL_SetRenderTarget(_renderer, previous);
+        if (rc != 0) return Color::Clear();
+        const auto* b = reinterpret_cast<const uint8_t*>(&px);
+        return {b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
+    }
+
+private:
+    void MakeTarget() {
+        if (_target) SDL_DestroyTexture(_target);
+        _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, _w, _h);
+        if (!_target)
+            Log::Warning(std::string("Graphics: no render target, screenshots read the window: ") +
+                         SDL_GetError());
+    }
+
+    SDL_Surface* ReadBack() {
+        Flush();
+        SDL_RenderFlush(_renderer);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, _w, _h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (_window && _target) SDL_SetRenderTarget(_renderer, _target);
+        int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        if (_window) SDL_SetRenderTarget(_renderer, previous);
+        if (rc != 0) {
+            Log::Error(std::string("Graphics: cannot read the frame back: ") + SDL_GetError());
+            SDL_FreeSurface(shot);
+            return nullptr;
+        }
+        return shot;
+    }
+
+    SDL_Texture* TextureFor(const Sprite& sprite) {
+        if (sprite.textureOwner == _id && sprite.texture) return static_cast<SDL_Texture*>(sprite.texture);
+        auto& mut = const_cast<Sprite&>(sprite); // the texture slot is a cache
+        SDL_Texture* tex = nullptr;
+        if (auto it = _spriteTextures.find(sprite.serial); it != _spriteTextures.end()) {
+            tex = it->second;
+        } else {
+            if (!sprite.surface) return nullptr;
+            tex = SDL_CreateTextureFromSurface(_renderer, static_cast<SDL_Surface*>(sprite.surface));
+            if (!tex) {
+                Log::Error("Graphics: cannot upload " + sprite.path + ": " + SDL_GetError());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+            _spriteTextures.emplace(sprite.serial, tex);
+        }
+        mut.texture = tex;
+        mut.textureOwner = _id;
+        return tex;
+    }
+
+    void PushQuad(SDL_Texture* tex, const Vec2 corners[4], const Vec2 uvs[4], SDL_Color c) {
+        if (tex != _batchTexture || _vertices.size() >= kMaxBatchVertices) {
+            Flush();
+            _batchTexture = tex;
+        }
+        const int base = static_cast<int>(_vertices.size());
+        const float h = static_cast<float>(_h);
+        for (int i = 0; i < 4; ++i)
+            _vertices.push_back(SDL_Vertex{{corners[i].x, h - corners[i].y}, c, {uvs[i].x, 1.0f - uvs[i].y}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(base + i);
+    }
+
+    void Flush() {
+        if (!_indices.empty())
+            SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               _indices.data(), static_cast<int>(_indices.size()));
+        _vertices.clear();
+        _indices.clear();
+        _batchTexture = nullptr;
+    }
+
+    static constexpr size_t kMaxBatchVertices = 4 * 4096;
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;
+    SDL_Texture* _target = nullptr;
+    int _w, _h;
+    uint64_t _id = NextBackendId();
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
+    TextCache _text;
+};
+
+} // namespace
+
+std::unique_ptr<Graphics> Graphics::CreateWindow(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Graphics: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_SHOWN);
+    if (!window) {
+        Log::Error(std::string("Graphics: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        Log::Error(std::string("Graphics: cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return std::make_unique<SdlGraphics>(window, renderer, nullptr, w, h);
+}
+
+std::unique_ptr<Graphics> Graphics::CreateOffscreen(int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Graphics: cannot allocate the offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Graphics: cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlGraphics>(nullptr, renderer, surface, width, height);
+}
+
+namespace Screen {
+int Width() {
+    return g_screenW;
+}
+int Height() {
+    return g_screenH;
+}
+void SetSize(int width, int height) {
+    if (width > 0) g_screenW = width;
+    if (height > 0) g_screenH = height;
+}
+} // namespace Screen
+
+} // namespace maz

@@ -1,0 +1,231 @@
+#include "engine/resources/Resources.hpp"
+
+#include "engine/platform/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#ifndef MAZ_ASSET_DIR
+#define MAZ_ASSET_DIR "assets"
+#endif
+
+namespace maz {
+
+namespace {
+
+// Per-sprite settings from MAZ/sprites.json. Each field is optional at every level; a sprite takes
+// each field from its own entry, else from the longest folder prefix that sets it, else defaults.
+struct SpriteFields {
+    std::optional<float> ppu;
+    std::optional<Vec2> pivot;
+    std::optional<std::array<int, 4>> border;
+};
+
+struct Manifest {
+    SpriteFields defaults;
+    std::vector<std::pair<std::string, SpriteFields>> folders; // longest prefix first
+    std::unordered_map<std::string, SpriteFields> sprites;
+};
+
+struct State {
+    std::string root = MAZ_ASSET_DIR;
+    std::optional<Manifest> manifest; // loaded on first sprite load
+    std::unordered_map<std::string, SpritePtr> sprites;
+    std::unordered_set<std::string> missing; // paths already reported
+    bool imageInit = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+uint64_t NextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+// Whole-file read through SDL, so the same code reads the packaged assets on Android.
+bool ReadFile(const std::string& path, std::string& out) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    out.clear();
+    char buf[16384];
+    size_t n;
+    while ((n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0)
+        out.append(buf, n);
+    SDL_RWclose(rw);
+    return true;
+}
+
+SpriteFields ParseFields(const nlohmann::json& j) {
+    SpriteFields f;
+    if (!j.is_object()) return f;
+    if (auto it = j.find("ppu"); it != j.end() && it->is_number()) {
+        float ppu = it->get<float>();
+        if (ppu > 0) f.ppu = ppu;
+    }
+    if (auto it = j.find("pivot");
+        it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+        f.pivot = Vec2{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = j.find("border"); it != j.end() && it->is_array() && it->size() == 4) {
+        std::array<int, 4> b{};
+        bool ok = true;
+        for (size_t i = 0; i < 4; ++i) {
+            if (!(*it)[i].is_number())
+                ok = false;
+            else
+                b[i] = std::max(0, (*it)[i].get<int>());
+        }
+        if (ok) f.border = b;
+    }
+    return f;
+}
+
+Manifest LoadManifest(const std::string& root) {
+    Manifest m;
+    const std::string path = root + "/MAZ/sprites.json";
+    std::string text;
+    if (!ReadFile(path, text)) return m; // no manifest: defaults everywhere
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Warning("Resources: " + path + " is not valid JSON; using default sprite settings");
+        return m;
+    }
+    if (auto it = j.find("defaults"); it != j.end()) m.defaults = ParseFields(*it);
+    if (auto it = j.find("folders"); it != j.end() && it->is_object())
+        for (auto& [prefix, fields] : it->items())
+            m.folders.emplace_back(prefix, ParseFields(fields));
+    std::stable_sort(m.folders.begin(), m.folders.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    if (auto it = j.find("sprites"); it != j.end() && it->is_object())
+        for (auto& [name, fields] : it->items())
+            m.sprites.emplace(name, ParseFields(fields));
+    return m;
+}
+
+const Manifest& CurrentManifest() {
+    State& s = S();
+    if (!s.manifest) s.manifest = LoadManifest(s.root);
+    return *s.manifest;
+}
+
+template <class T>
+T Pick(const std::string& path, std::optional<T> SpriteFields::*field, T fallback) {
+    const Manifest& m = CurrentManifest();
+    if (auto it = m.sprites.find(path); it != m.sprites.end() && (it->second.*field))
+        return *(it->second.*field);
+    for (const auto& [prefix, fields] : m.folders)
+        if (path.compare(0, prefix.size(), prefix) == 0 && (fields.*field)) return *(fields.*field);
+    if (m.defaults.*field) return *(m.defaults.*field);
+    return fallback;
+}
+
+void ReportMissing(const std::string& path, const std::string& why) {
+    if (S().missing.insert(path).second)
+        Log::Warning("Resources: no sprite at \"" + path + "\" (" + why + ")");
+}
+
+SpritePtr MakeSprite(SDL_Surface* surface) {
+    auto* raw = new Sprite;
+    raw->serial = NextSerial();
+    raw->surface = surface;
+    raw->width = surface ? surface->w : 0;
+    raw->height = surface ? surface->h : 0;
+    return SpritePtr(raw, [](Sprite* sp) {
+        if (sp->surface) SDL_FreeSurface(static_cast<SDL_Surface*>(sp->surface));
+        delete sp;
+    });
+}
+
+} // namespace
+
+namespace Resources {
+
+void SetRoot(const std::string& assetRoot) {
+    State& s = S();
+    if (s.root == assetRoot) return;
+    s.root = assetRoot;
+    s.manifest.reset();
+    s.sprites.clear();
+    s.missing.clear();
+}
+
+const std::string& Root() {
+    return S().root;
+}
+
+std::string FullPath(const std::string& resourcePath, const std::string& extension) {
+    return S().root + "/" + resourcePath + extension;
+}
+
+SpritePtr LoadSprite(const std::string& path) {
+    State& s = S();
+    if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+    if (s.missing.count(path)) return nullptr;
+    if (path.empty() || path.back() == '/') {
+        ReportMissing(path, "a folder, not a sprite");
+        return nullptr;
+    }
+    if (!s.imageInit) {
+        IMG_Init(IMG_INIT_PNG);
+        s.imageInit = true;
+    }
+    const std::string file = FullPath(path, ".png");
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        ReportMissing(path, IMG_GetError());
+        return nullptr;
+    }
+    SpritePtr sprite = MakeSprite(surface);
+    sprite->path = path;
+    sprite->pixelsPerUnit = Pick<float>(path, &SpriteFields::ppu, 100.0f);
+    sprite->pivot = Pick<Vec2>(path, &SpriteFields::pivot, Vec2{0.5f, 0.5f});
+    sprite->border = Pick<std::array<int, 4>>(path, &SpriteFields::border, {0, 0, 0, 0});
+    s.sprites.emplace(path, sprite);
+    return sprite;
+}
+
+SpritePtr CreateSprite(const std::string& name, int width, int height, const uint8_t* rgba,
+                       float pixelsPerUnit, Vec2 pivot) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    if (rgba) {
+        for (int y = 0; y < height; ++y)
+            std::copy_n(rgba + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4,
+                        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    } else {
+        SDL_FillRect(surface, nullptr, 0xffffffffu);
+    }
+    SpritePtr sprite = MakeSprite(surface);
+    sprite->path = name;
+    sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+std::optional<std::string> LoadText(const std::string& path) {
+    static const char* const kExtensions[] = {"", ".txt", ".csv", ".json"};
+    if (path.empty()) return std::nullopt;
+    std::string content;
+    for (const char* ext : kExtensions)
+        if (ReadFile(FullPath(path, ext), content)) return content;
+    return std::nullopt;
+}
+
+void Clear() {
+    State& s = S();
+    s.manifest.reset();
+    s.sprites.clear();
+    s.missing.clear();
+}
+
+} // namespace Resources
+
+} // namespace maz

@@ -1,0 +1,43 @@
+#pragma once
+// Resources by path, relative to the asset root: "MAZ/Images/Doors/img_gate-close_01" is
+// <root>/MAZ/Images/Doors/img_gate-close_01.png. Loads are cached: the same path gives the same
+// object (data shared by identity). A missing resource gives nullptr / nullopt.
+#include "engine/core/Math.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace maz {
+
+struct Sprite {
+    std::string path;
+    int width = 0, height = 0;             // pixels
+    float pixelsPerUnit = 100;             // from assets/MAZ/sprites.json
+    Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom-left
+    std::array<int, 4> border{0, 0, 0, 0}; // 9-slice: left, bottom, right, top (pixels)
+    void* texture = nullptr;               // backend texture, created on first draw
+    void* surface = nullptr;               // decoded pixels (SDL_Surface), kept for re-upload
+    uint64_t textureOwner = 0;             // id of the backend that made `texture` (0: none)
+    uint64_t serial = 0;                   // unique per sprite object, never reused
+    Vec2 SizeUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+    bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
+};
+using SpritePtr = std::shared_ptr<Sprite>;
+
+namespace Resources {
+void SetRoot(const std::string& assetRoot); // default: MAZ_ASSET_DIR
+const std::string& Root();
+std::string FullPath(const std::string& resourcePath, const std::string& extension);
+SpritePtr LoadSprite(const std::string& path); // nullptr when missing (no log spam: one line per path)
+std::optional<std::string> LoadText(const std::string& path); // tries path, path.txt, path.csv, path.json
+// A sprite made from RGBA pixels (row 0 at the top, 4 bytes per pixel, r g b a), not cached.
+// For plain-colour quads, generated art and tests.
+SpritePtr CreateSprite(const std::string& name, int width, int height, const uint8_t* rgba,
+                       float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+void Clear(); // drops the caches and the manifest (tests)
+} // namespace Resources
+
+} // namespace maz
