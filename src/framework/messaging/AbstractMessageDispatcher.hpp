@@ -32,8 +32,8 @@ public:
         _messageHandlerMappings[messageClass].push_back(std::move(entry));
     }
 
-    template <class TConcrete, class TReceiver, class TArg>
-    void Subscribe(TReceiver* receiver, void (TReceiver::*method)(const TArg&)) {
+    template <class TConcrete, class TObject, class TReceiver, class TArg>
+    void Subscribe(TObject* receiver, void (TReceiver::*method)(const TArg&)) {
         static_assert(std::is_base_of_v<T, TConcrete>, "subscribe for a message of this bus");
         static_assert(std::is_same_v<TArg, T> || std::is_same_v<TArg, TConcrete>,
                       "the handler takes the bus's base type or the subscribed class");
@@ -53,8 +53,8 @@ public:
         }
     }
 
-    template <class TReceiver, class TArg>
-    void Unsubscribe(TReceiver* receiver, void (TReceiver::*method)(const TArg&)) {
+    template <class TObject, class TReceiver, class TArg>
+    void Unsubscribe(TObject* receiver, void (TReceiver::*method)(const TArg&)) {
         Unsubscribe(Handler::Bind(receiver, method));
     }
 

@@ -15,8 +15,11 @@ class MessageHandler {
 public:
     // `method` takes the bus's base message type or the concrete message class it is subscribed
     // for; in the second case a message of another class is not passed on.
-    template <class TReceiver, class TArg>
-    static MessageHandler Bind(TReceiver* receiver, void (TReceiver::*method)(const TArg&)) {
+    // `object` may be of a class derived from the method's class.
+    template <class TObject, class TReceiver, class TArg>
+    static MessageHandler Bind(TObject* object, void (TReceiver::*method)(const TArg&)) {
+        static_assert(std::is_base_of_v<TReceiver, TObject>, "the method must belong to the receiver");
+        TReceiver* receiver = object;
         static_assert(std::is_base_of_v<TMessage, TArg>, "the handler must take a message of this bus");
         using Method = void (TReceiver::*)(const TArg&);
         static_assert(sizeof(Method) <= sizeof(MethodKey), "member pointer too large");

@@ -92,6 +92,19 @@ TEST_F(EventBusTest, UnsubscribeRemovesTheHandlerFromEveryType) {
     EXPECT_TRUE(log.empty());
 }
 
+struct DerivedListener : Listener {
+    using Listener::Listener;
+};
+
+TEST_F(EventBusTest, AReceiverMayUseAMethodOfItsBaseClass) {
+    DerivedListener d{"d", log};
+    dispatcher.Subscribe<PingEvent>(&d, &Listener::OnPing);
+    bus.Dispatch(PingEvent(1));
+    dispatcher.Unsubscribe(static_cast<Listener*>(&d), &Listener::OnPing);
+    bus.Dispatch(PingEvent(2));
+    EXPECT_EQ(log, std::vector<std::string>{"d:1"});
+}
+
 // A handler that changes the subscriptions of the type being dispatched.
 struct Meddler {
     EventDispatcher* d = nullptr;
