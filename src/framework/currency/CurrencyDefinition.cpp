@@ -8,8 +8,8 @@ namespace maz {
 
 CurrencyDefinitionCollection CurrencyDefinitionCollection::Defaults() {
     return CurrencyDefinitionCollection({
-        {1, "coins", 100, -1, "MAZ/Images/Currency/coins"},
-        {2, "health", 5, -1, "MAZ/Images/Currency/health"},
+        {1, "coins", 100, -1, "MAZ/Images/UI/icon_coins"},
+        {2, "health", 5, -1, "MAZ/Images/UI/icon_health"},
     });
 }
 

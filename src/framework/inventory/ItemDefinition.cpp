@@ -8,9 +8,9 @@ namespace maz {
 
 ItemDefinitionCollection ItemDefinitionCollection::Defaults() {
     return ItemDefinitionCollection({
-        {1, "lemon", 0, "MAZ/Images/Items/lemon"},
-        {2, "apple", 0, "MAZ/Images/Items/apple"},
-        {3, "orange", 0, "MAZ/Images/Items/orange"},
+        {1, "lemon", 0, "MAZ/Images/UI/icon_lemon"},
+        {2, "apple", 0, "MAZ/Images/UI/icon_apple"},
+        {3, "orange", 0, "MAZ/Images/UI/icon_orange"},
     });
 }
 

@@ -8,7 +8,7 @@ namespace maz {
 
 HomeSceneDefinition HomeSceneDefinition::Defaults() {
     HomeSceneDefinition d;
-    d.background = "MAZ/Images/Home/background";
+    d.background = "MAZ/Images/Home/home_bg";
     d.templateHomeField = "HomeField";
     d.homeFieldDefinitionCollection = HomeFieldDefinitionCollection({
         {1,
@@ -17,21 +17,21 @@ HomeSceneDefinition HomeSceneDefinition::Defaults() {
          ResourceId::Lemon,
          5,
          "MAZ/Images/Home/field_lemon_full",
-         "MAZ/Images/Home/field_empty"},
+         "MAZ/Images/Home/field_lemon_empty"},
         {2,
          {0.0f, -1.0f, -1.0f},
          {1, 1, 1},
          ResourceId::Apple,
          5,
          "MAZ/Images/Home/field_apple_full",
-         "MAZ/Images/Home/field_empty"},
+         "MAZ/Images/Home/field_apple_empty"},
         {3,
          {2.0f, 1.0f, -1.0f},
          {1, 1, 1},
          ResourceId::Orange,
          5,
          "MAZ/Images/Home/field_orange_full",
-         "MAZ/Images/Home/field_empty"},
+         "MAZ/Images/Home/field_orange_empty"},
     });
     return d;
 }

@@ -9,10 +9,10 @@ namespace maz {
 TamagotchiDefinitionCollection TamagotchiDefinitionCollection::Defaults() {
     TamagotchiDefinition pip;
     pip.tamagotchiId = 1;
-    pip.image = "MAZ/Images/Companions/pip";
+    pip.image = "MAZ/Images/Home/companion_1";
     TamagotchiDefinition bramble;
     bramble.tamagotchiId = 2;
-    bramble.image = "MAZ/Images/Companions/bramble";
+    bramble.image = "MAZ/Images/Home/companion_2";
     bramble.feedEffect = 0.2f;
     return TamagotchiDefinitionCollection({pip, bramble});
 }
