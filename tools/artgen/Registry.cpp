@@ -290,6 +290,7 @@ void Registry::writeDocs(const std::string& path, const std::string& styleText) 
     o << "\n## Pixels per unit by folder (assets/MAZ/sprites.json)\n\n| Folder | ppu | Notes "
          "|\n|---|---|---|\n";
     for (auto& [f, p] : folderPpu) {
+        if (f.empty() || f[0] == '#') continue;
         auto n = folderNotes.find(f);
         o << "| `" << f << "` | " << fmt(p) << " | " << (n == folderNotes.end() ? "" : n->second) << " |\n";
     }
@@ -303,6 +304,8 @@ void Registry::writeDocs(const std::string& path, const std::string& styleText) 
              "(N=1, E=2, S=4, W=8), so a loader or a designer can pick the piece that fits the hedge around "
              "it.\n\n"
           << tt->second;
+    auto wm = folderNotes.find("#worldmap");
+    if (wm != folderNotes.end()) o << "\n## World-map path\n\n" << wm->second;
     o << "\n## Every file\n\nResource path (load it without `.png`), size in pixels, what it is for.\n";
     std::string cur = "#";
     for (auto& e : entries) {
