@@ -185,8 +185,8 @@ Canvas critterFront(int n, const Critter& k, int mood) {
     } else {
         eye(c, cx - 7.5f * s, ey, 5.5f * s, 6 * s, 0.0f, 0.6f);
         eye(c, cx + 7.5f * s, ey, 5.5f * s, 6 * s, 0.0f, 0.6f);
-        c.fill(capsule(cx - 12 * s, ey - 9 * s, cx - 4 * s, ey - 7 * s, 1.2f * s), pal::ink);
-        c.fill(capsule(cx + 12 * s, ey - 9 * s, cx + 4 * s, ey - 7 * s, 1.2f * s), pal::ink);
+        c.fill(capsule(cx - 12 * s, ey - 7 * s, cx - 4 * s, ey - 10.5f * s, 1.2f * s), pal::ink);
+        c.fill(capsule(cx + 12 * s, ey - 7 * s, cx + 4 * s, ey - 10.5f * s, 1.2f * s), pal::ink);
         c.fill(arc(cx, cy + 8 * s, 3.5f * s, 3.7f, 5.7f, 1.6f * s), pal::ink);
     }
     c.fill(ellipse(cx - 13 * s, cy + 3 * s, 3.2f * s, 2 * s), withA(hex(0xff6f8a), 0.5f), 1.5f * s);

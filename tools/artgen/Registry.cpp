@@ -308,7 +308,13 @@ void Registry::writeDocs(const std::string& path, const std::string& styleText) 
     if (wm != folderNotes.end()) o << "\n## World-map path\n\n" << wm->second;
     o << "\n## Every file\n\nResource path (load it without `.png`), size in pixels, what it is for.\n";
     std::string cur = "#";
-    for (auto& e : entries) {
+    std::vector<const Entry*> sorted;
+    for (auto& e : entries)
+        sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Entry* a, const Entry* b) { return folderOf(a->res) < folderOf(b->res); });
+    for (const Entry* ep : sorted) {
+        const Entry& e = *ep;
         std::string f = folderOf(e.res);
         if (f != cur) {
             o << "\n### " << f << "\n\n| Name | Size | Purpose |\n|---|---|---|\n";

@@ -427,11 +427,11 @@ Canvas introPage(int p) {
         c.blit(hero, 300, 480);
         for (int i = 0; i < 5; ++i) {
             float a = kPi * (1.1f + 0.2f * float(i));
-            Canvas coin = drawCoin(120, 1 + i * 2);
-            c.blit(coin, 450 + std::cos(a) * 300 - 60, 560 + std::sin(a) * 300 - 60);
+            Canvas coin = drawCoin(170, 1 + i * 2);
+            c.blit(coin, 450 + std::cos(a) * 310 - 85, 600 + std::sin(a) * 330 - 85);
         }
         Canvas key = Canvas::loadPng(reg().root + "/assets/MAZ/Images/KeyRunes/img_key01_3.png");
-        c.blit(key, 640, 580, 3.0f, 3.0f);
+        c.blit(key, 610, 560, 5.0f, 5.0f);
     } else {
         Canvas a = drawCoin(200, 1), b = drawCoin(200, 1), m = drawCoin(300, 2);
         c.blit(a, 80, 380);
