@@ -102,4 +102,31 @@ void Canvas::Layout() {
     rectTransform().Relayout();
 }
 
+void Canvas::PlaceOnScreen(Vec2 pivot) {
+    Transform& t = transform();
+    if (!_placed) {
+        _placed = true;
+        _ownPosition = t.localPosition();
+        _ownScale = t.localScale();
+        _ownRotation = t.localRotationZ();
+    }
+    const float s = scaleFactor();
+    const float z = t.position().z;
+    t.SetPosition(
+        {pivot.x * static_cast<float>(Screen::Width()), pivot.y * static_cast<float>(Screen::Height()), z});
+    t.SetLocalScale({s, s, 1});
+    t.SetLocalRotationZ(0);
+    _placedPosition = t.localPosition();
+    _placedScale = t.localScale();
+}
+
+void Canvas::ReleaseFromScreen() {
+    if (!_placed) return;
+    _placed = false;
+    Transform& t = transform();
+    if (t.localPosition() == _placedPosition) t.SetLocalPosition(_ownPosition);
+    if (t.localScale() == _placedScale) t.SetLocalScale(_ownScale);
+    if (t.localRotationZ() == 0) t.SetLocalRotationZ(_ownRotation);
+}
+
 } // namespace maz

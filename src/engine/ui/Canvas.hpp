@@ -55,6 +55,18 @@ public:
 
     // Sets the root canvas's transform and rect from the screen size and lays out the tree.
     void Layout();
+
+    // Used by the layout: a screen-space root canvas sits at the screen (pivot at pivot * screen
+    // size) with scale s. When it turns into a world-space or nested canvas, the transform values
+    // it had before are given back unless something has written them since.
+    void PlaceOnScreen(Vec2 pivot);
+    void ReleaseFromScreen();
+
+private:
+    bool _placed = false;
+    Vec3 _ownPosition, _ownScale{1, 1, 1}; // local values before the screen placed it
+    float _ownRotation = 0;
+    Vec3 _placedPosition, _placedScale;
 };
 
 } // namespace maz

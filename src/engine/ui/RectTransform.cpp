@@ -145,16 +145,10 @@ void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDel
 
 void RectTransform::Relayout() {
     if (Canvas* c = ScreenRootCanvasOn(gameObject())) {
-        // The screen decides where a root canvas is and how big.
-        float s = c->scaleFactor();
-        Vec3 pos = transform().position();
-        transform().SetPosition({_pivot.x * static_cast<float>(Screen::Width()),
-                                 _pivot.y * static_cast<float>(Screen::Height()), pos.z});
-        transform().SetLocalScale({s, s, 1});
-        transform().SetLocalRotationZ(0);
-        transform().SetFacingTurned(false);
+        c->PlaceOnScreen(_pivot);
         _init = true;
     } else {
+        if (Canvas* own = gameObject().GetComponent<Canvas>()) own->ReleaseFromScreen();
         EnsureInit();
         Rect parent = parentRect();
         if (!SameRect(parent, _laidParent)) WriteLocal(anchoredPosition(), parent);
