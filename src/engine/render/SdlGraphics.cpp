@@ -40,6 +40,8 @@ public:
     SdlGraphics(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int w, int h)
         : _window(window), _renderer(renderer), _surface(surface), _w(w), _h(h), _text(renderer) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         if (_window) MakeTarget();
         Screen::SetSize(_w, _h);
     }
@@ -113,6 +115,9 @@ public:
             tex = TextureFor(*sprite);
             if (!tex) return;
         }
+        if (tex && _software &&
+            TryCopy(tex, sprite->width, sprite->height, sprite->opaque, corners, uvs, tint))
+            return;
         PushQuad(tex, corners, uvs, ToSdl(tint));
     }
 
@@ -154,6 +159,7 @@ public:
             float x = align == TextAlign::Left ? 0 : (align == TextAlign::Center ? -w * 0.5f : -w);
             const Vec2 corners[4] = {place({x, lineTop - h}), place({x + w, lineTop - h}),
                                      place({x + w, lineTop}), place({x, lineTop})};
+            if (_software && TryCopy(tex, line.texW, line.texH, false, corners, uvs, color)) continue;
             PushQuad(tex, corners, uvs, c);
         }
     }
@@ -242,7 +248,46 @@ private:
             _indices.push_back(base + i);
     }
 
+    // The software renderer rasterises triangles several times slower than it copies rectangles,
+    // so unrotated quads go through SDL_RenderCopyEx there (flips included).
+    bool TryCopy(SDL_Texture* tex, int texW, int texH, bool opaque, const Vec2 c[4], const Vec2 uv[4],
+                 Color tint) {
+        constexpr float eps = 1e-3f;
+        auto same = [](float a, float b) { return std::fabs(a - b) <= eps; };
+        if (!same(c[0].y, c[1].y) || !same(c[2].y, c[3].y) || !same(c[0].x, c[3].x) || !same(c[1].x, c[2].x))
+            return false;
+        if (!same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x) || !same(uv[0].y, uv[1].y) ||
+            !same(uv[2].y, uv[3].y))
+            return false;
+        const float u0 = std::min(uv[0].x, uv[1].x) * texW, u1 = std::max(uv[0].x, uv[1].x) * texW;
+        const float v0 = (1 - std::max(uv[0].y, uv[3].y)) * texH,
+                    v1 = (1 - std::min(uv[0].y, uv[3].y)) * texH;
+        auto whole = [](float v) { return std::fabs(v - std::round(v)) <= 0.01f; };
+        if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+        const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+        const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+        const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                           static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+        if (src.w <= 0 || src.h <= 0 || x1 - x0 <= 0 || y1 - y0 <= 0) return true; // nothing to see
+        int flip = SDL_FLIP_NONE;
+        if ((c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if ((c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0) flip |= SDL_FLIP_VERTICAL;
+        const SDL_FRect dst{x0, static_cast<float>(_h) - y1, x1 - x0, y1 - y0};
+        Flush();
+        const SDL_Color col = ToSdl(tint);
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    }
+
     void Flush() {
+        if (_batchTexture && _software) { // undo what a copy may have left on the texture
+            SDL_SetTextureColorMod(_batchTexture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(_batchTexture, 255);
+            SDL_SetTextureBlendMode(_batchTexture, SDL_BLENDMODE_BLEND);
+        }
         if (!_indices.empty())
             SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
                                _indices.data(), static_cast<int>(_indices.size()));
@@ -262,6 +307,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
+    bool _software = false;
     std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
     TextCache _text;
 };

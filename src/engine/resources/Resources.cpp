@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -131,12 +132,36 @@ void ReportMissing(const std::string& path, const std::string& why) {
         Log::Warning("Resources: no sprite at \"" + path + "\" (" + why + ")");
 }
 
+bool IsOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const int bpp = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const uint8_t* row =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            uint32_t px = 0;
+            std::memcpy(&px, row + x * bpp, static_cast<size_t>(std::min(bpp, 4)));
+            uint8_t r, g, b, a;
+            SDL_GetRGBA(px, surface->format, &r, &g, &b, &a);
+            if (a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 SpritePtr MakeSprite(SDL_Surface* surface) {
     auto* raw = new Sprite;
     raw->serial = NextSerial();
     raw->surface = surface;
     raw->width = surface ? surface->w : 0;
     raw->height = surface ? surface->h : 0;
+    raw->opaque = surface && IsOpaque(surface);
     return SpritePtr(raw, [](Sprite* sp) {
         if (sp->surface) SDL_FreeSurface(static_cast<SDL_Surface*>(sp->surface));
         delete sp;

@@ -22,6 +22,7 @@ struct Sprite {
     void* surface = nullptr;               // decoded pixels (SDL_Surface), kept for re-upload
     uint64_t textureOwner = 0;             // id of the backend that made `texture` (0: none)
     uint64_t serial = 0;                   // unique per sprite object, never reused
+    bool opaque = false;                   // every pixel fully opaque: may be drawn without blending
     Vec2 SizeUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
 };

@@ -140,6 +140,48 @@ TEST_F(DrawOrder, OverlayPassesRunAfterEveryCamera) {
     EXPECT_TRUE(Near(PixelAt({0, 0}), kRed));
 }
 
+// Left half red, right half blue: which colour lands on the left shows the mirroring. Unrotated
+// quads and rotated ones take different paths through the backend.
+TEST_F(DrawOrder, FlipsScalesAndTurnsMirrorThePicture) {
+    std::vector<uint8_t> px(4 * 2 * 4);
+    for (int i = 0; i < 8; ++i) {
+        Color c = (i % 4) < 2 ? kRed : kBlue;
+        px[i * 4] = uint8_t(c.r * 255), px[i * 4 + 1] = uint8_t(c.g * 255),
+               px[i * 4 + 2] = uint8_t(c.b * 255);
+        px[i * 4 + 3] = 255;
+    }
+    SpritePtr halves = Resources::CreateSprite("halves", 4, 2, px.data(), 1); // 4 x 2 units
+    struct Case {
+        const char* name;
+        bool flipX;
+        float scaleX, rotation;
+        bool facingTurned;
+        Color left;
+    } cases[] = {
+        {"plain", false, 1, 0, false, kRed},
+        {"flipX", true, 1, 0, false, kBlue},
+        {"negative scale", false, -1, 0, false, kBlue},
+        {"half turn", false, 1, 180, false, kBlue},
+        {"flip and half turn", true, 1, 180, false, kRed},
+        {"slight turn", false, 1, 10, false, kRed},
+        {"slight turn flipped", true, 1, 10, false, kBlue},
+        {"facing turned", false, 1, 0, true, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* r = scene.CreateObject("S")->AddComponent<SpriteRenderer>();
+        r->sprite = halves;
+        r->flipX = c.flipX;
+        r->transform().SetLocalScale({c.scaleX, 1, 1});
+        r->transform().SetLocalRotationZ(c.rotation);
+        r->transform().SetFacingTurned(c.facingTurned);
+        Frame();
+        EXPECT_TRUE(Near(PixelAt({-1, 0.5f}), c.left));
+        EXPECT_TRUE(Near(PixelAt({1, 0.5f}), c.left == kRed ? kBlue : kRed));
+        scene.Destroy(&r->gameObject());
+    }
+}
+
 // A 30x30 sprite with 10-pixel borders: red corners, green edges, blue middle.
 SpritePtr NineSliceSprite() {
     std::vector<uint8_t> px(30 * 30 * 4);
