@@ -559,6 +559,12 @@ void genMaze() {
         blob(a, offset(arrow, -1.0f), hex(0xffc83a), 2.5f, 1.0f);
         R.add("MAZ/Images/Pieces/arrow_final", a, "bouncing arrow over the final door (points down)",
               {std::array<float, 2>{0.5f, 0.0f}, std::nullopt, std::nullopt});
+        Canvas as(48, 40);
+        Shape side = polygon({{44, 20}, {24, 3}, {24, 13}, {4, 13}, {4, 27}, {24, 27}, {24, 37}});
+        blob(as, offset(side, -1.0f), hex(0xffc83a), 2.5f, 1.0f);
+        R.add("MAZ/Images/Pieces/arrow_final_side", as,
+              "bouncing arrow beside a vertical final door (points right; mirror for left)",
+              {std::array<float, 2>{1.0f, 0.5f}, std::nullopt, std::nullopt});
         Canvas g(48, 48);
         Shape ga = polygon({{44, 24}, {24, 6}, {24, 16}, {5, 16}, {5, 32}, {24, 32}, {24, 42}});
         g.fill(move(offset(ga, 1), 0, 2), withA(pal::shadow, 0.25f), 2);

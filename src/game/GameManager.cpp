@@ -1,0 +1,142 @@
+#include "game/GameManager.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "engine/sdk/PlatformSdks.hpp"
+#include "framework/analytics/AppEventsManager.hpp"
+#include "framework/messaging/MessageBuses.hpp"
+#include "framework/rewardedvideo/RewardedVideoManager.hpp"
+#include "game/GameStateStore.hpp"
+#include "game/Services.hpp"
+#include "game/StartUp.hpp"
+#include "ui/UIEffectManager.hpp"
+#include "ui/UIManager.hpp"
+
+namespace maz {
+
+namespace {
+template <class T>
+T* InstantiateManager(Scene& scene, const std::string& templateName) {
+    GameObject* obj = scene.Instantiate(templateName);
+    if (!obj) return nullptr;
+    T* c = obj->GetComponentInChildren<T>(true);
+    if (!c) Log::Error("GameManager: template \"" + templateName + "\" has no " + std::string(T::StaticType()->name));
+    return c;
+}
+} // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+GameManager* GameManager::Find() {
+    Scene* scene = Scene::Current();
+    if (!scene) return nullptr;
+    if (GameObject* g = scene->Find("GameManager"))
+        if (auto* gm = g->GetComponent<GameManager>()) return gm;
+    return scene->FindObjectOfType<GameManager>();
+}
+
+void GameManager::Start() { StartRoutine(StartUp()); }
+
+Routine GameManager::StartUp() {
+    PreferenceStore& prefs = PreferenceStore::Global();
+    // 1. Music preference.
+    ApplyMusicPreference();
+    // 2. Buses.
+    _buses = std::make_unique<MessageBuses>();
+    // 3. Saved state.
+    _gameStateData = GameStateStore(prefs).LoadGameState();
+    // 4. Designer data and services.
+    _definitions = LoadGameDefinitions(dataFolder);
+    if (!sdks) {
+        _ownSdks = std::make_unique<PlatformSdks>(CreatePlatformSdks({}));
+        sdks = _ownSdks.get();
+    }
+    _services = std::make_unique<Services>(*_buses, _gameStateData, _definitions, prefs, *sdks->notifications,
+                                           *sdks->analytics);
+    // 5. The manager templates, in this order.
+    Scene& s = scene();
+    _uiEffectManager = InstantiateManager<UIEffectManager>(s, templateEffectManager);
+    _uiManager = InstantiateManager<UIManager>(s, templateUIManager);
+    _rewardedVideoManager = InstantiateManager<RewardedVideoManager>(s, templateRewardedVideoManager);
+    _appEventsManager = InstantiateManager<AppEventsManager>(s, templateAppEventsManager);
+    if (AppEventsManager* app = _appEventsManager.Get()) app->dataProtectionService = &_services->dataProtectionService;
+    // 6. Wait for the first three, in this order. A missing manager is waited for forever, as
+    // the start-up has nothing sensible to show without it (the loading screen stays up).
+    co_await Until([this] { return _uiManager && _uiManager->IsInitialized(); });
+    co_await Until([this] { return _uiEffectManager && _uiEffectManager->IsInitialized(); });
+    co_await Until([this] { return _rewardedVideoManager && _rewardedVideoManager->IsInitialized(); });
+    // 7. Screens and their commands.
+    GameScreenManager::ScreenMap screens;
+    if (screenFactory) screens = screenFactory(*this);
+    _gameScreenManager = std::make_unique<GameScreenManager>(std::move(screens));
+    _gameScreenManager->SubscribeScreenCommands(_buses->commandDispatcher);
+    // 8. Login.
+    _services->loginBonusService.Login();
+    // 9. Hide the start-up background and the loading screen.
+    if (GameObject* bg = s.Find("SceneBackground")) bg->SetActive(false);
+    for (Component* c : s.FindComponents(Component::StaticType()))
+        if (c->Type_()->name == "LoadingScreen") c->gameObject().SetActive(false);
+    // 10. The first screen.
+    ShowFirstScreen(_buses->commandBus, _services->legalService, ShowWorldMap);
+    _ready = true;
+}
+
+void GameManager::Update() {
+    if (_gameScreenManager) _gameScreenManager->Update();
+    if (_services) _services->tamagotchiService.Update();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) SaveGameState();
+}
+
+void GameManager::OnApplicationQuit() { SaveGameState(); }
+
+void GameManager::SaveGameState() {
+    if (!_services) return; // nothing loaded yet: never overwrite the saved state with an empty one
+    GameStateStore(PreferenceStore::Global()).SaveGameState(_gameStateData);
+}
+
+void GameManager::ApplyMusicPreference() {
+    MusicPreference music = ReadMusicPreference(PreferenceStore::Global());
+    isMusicRunning = music.isMusicRunning;
+    AudioSource* source = musicSource();
+    if (!source) return;
+    if (music.action == MusicPreference::Action::Start) source->Play();
+    if (music.action == MusicPreference::Action::Stop) source->Stop();
+}
+
+void GameManager::SetMusic(bool on) {
+    isMusicRunning = on ? 1 : 0;
+    if (AudioSource* source = musicSource()) {
+        if (on && !source->isPlaying()) source->Play();
+        if (!on) source->Stop();
+    }
+}
+
+AudioSource* GameManager::musicSource() const { return gameObject().GetComponent<AudioSource>(); }
+
+CommandBus& GameManager::commandBus() { return _buses->commandBus; }
+EventBus& GameManager::eventBus() { return _buses->eventBus; }
+QueryBus& GameManager::queryBus() { return _buses->queryBus; }
+CommandDispatcher& GameManager::commandDispatcher() { return _buses->commandDispatcher; }
+EventDispatcher& GameManager::eventDispatcher() { return _buses->eventDispatcher; }
+QueryDispatcher& GameManager::queryDispatcher() { return _buses->queryDispatcher; }
+CurrencyService& GameManager::currencyService() { return _services->currencyService; }
+InventoryService& GameManager::inventoryService() { return _services->inventoryService; }
+HomeFieldService& GameManager::homeFieldService() { return _services->homeFieldService; }
+TamagotchiService& GameManager::tamagotchiService() { return _services->tamagotchiService; }
+LoginBonusService& GameManager::loginBonusService() { return _services->loginBonusService; }
+DataProtectionService& GameManager::dataProtectionService() { return _services->dataProtectionService; }
+WorldMapService& GameManager::worldMapService() { return _services->worldMapService; }
+MatchService& GameManager::matchService() { return _services->matchService; }
+LegalService& GameManager::legalService() { return _services->legalService; }
+PlatformSdks& GameManager::platformSdks() { return *sdks; }
+UIManager* GameManager::uiManager() const { return _uiManager.Get(); }
+UIEffectManager* GameManager::uiEffectManager() const { return _uiEffectManager.Get(); }
+RewardedVideoManager* GameManager::rewardedVideoManager() const { return _rewardedVideoManager.Get(); }
+AppEventsManager* GameManager::appEventsManager() const { return _appEventsManager.Get(); }
+
+} // namespace maz

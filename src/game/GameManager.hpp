@@ -1,0 +1,123 @@
+#pragma once
+// The root of the game: one object named and tagged "GameManager". On its first frame it makes the
+// buses, loads the saved state, creates the services, instantiates the manager templates, waits for
+// them, builds the screens, records a login and shows the first screen. Every frame it drives the
+// current screen and the companions; it saves the state on pause and on quit.
+#include "engine/core/Routine.hpp"
+#include "engine/core/Scene.hpp"
+#include "framework/screens/GameScreenManager.hpp"
+#include "game/GameDefinitions.hpp"
+#include "game/GameStateData.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace maz {
+
+class Services;
+struct MessageBuses;
+struct PlatformSdks;
+class UIManager;
+class UIEffectManager;
+class RewardedVideoManager;
+class AppEventsManager;
+class AudioSource;
+class CurrencyService;
+class InventoryService;
+class HomeFieldService;
+class TamagotchiService;
+class LoginBonusService;
+class DataProtectionService;
+class WorldMapService;
+class MatchService;
+class LegalService;
+class CommandBus;
+class EventBus;
+class QueryBus;
+class CommandDispatcher;
+class EventDispatcher;
+class QueryDispatcher;
+
+class GameManager : public Component {
+    MAZ_COMPONENT(GameManager, Component)
+public:
+    GameManager();
+    ~GameManager() override;
+
+    // Designer values.
+    bool ShowWorldMap = true;
+    std::string dataFolder = std::string(MAZ_ASSET_DIR) + "/MAZ/Data";
+    std::string templateEffectManager = "UIEffectManager";
+    std::string templateUIManager = "UIManager";
+    std::string templateRewardedVideoManager = "RewardedVideoManager";
+    std::string templateAppEventsManager = "AppEventsManager";
+    // Builds the four screens once the services exist (the screens come with their own module).
+    std::function<GameScreenManager::ScreenMap(GameManager&)> screenFactory;
+    // The platform's SDKs (owned by the program); null makes in-memory desktop stand-ins.
+    PlatformSdks* sdks = nullptr;
+
+    // Run-time state.
+    int isMusicRunning = 1;
+    bool isOptionPopUpOpen = false;
+    Ref<GameObject> worldMap;
+    void RegisterWorldMap(GameObject* map) { worldMap = map; }
+
+    // The one GameManager of the scene (by name, then by type).
+    static GameManager* Find();
+
+    bool IsReady() const { return _ready; } // the start-up routine has shown the first screen
+    bool HasServices() const { return _services != nullptr; }
+
+    CommandBus& commandBus();
+    EventBus& eventBus();
+    QueryBus& queryBus();
+    CommandDispatcher& commandDispatcher();
+    EventDispatcher& eventDispatcher();
+    QueryDispatcher& queryDispatcher();
+    CurrencyService& currencyService();
+    InventoryService& inventoryService();
+    HomeFieldService& homeFieldService();
+    TamagotchiService& tamagotchiService();
+    LoginBonusService& loginBonusService();
+    DataProtectionService& dataProtectionService();
+    WorldMapService& worldMapService();
+    MatchService& matchService();
+    LegalService& legalService();
+    GameStateData& gameStateData() { return _gameStateData; }
+    const GameDefinitions& definitions() const { return _definitions; }
+    PlatformSdks& platformSdks();
+    GameScreenManager* gameScreenManager() { return _gameScreenManager.get(); }
+    UIManager* uiManager() const;
+    UIEffectManager* uiEffectManager() const;
+    RewardedVideoManager* rewardedVideoManager() const;
+    AppEventsManager* appEventsManager() const;
+    AudioSource* musicSource() const;
+
+    void SaveGameState();
+    // Turns the music on or off now (the settings popup stores the preference).
+    void SetMusic(bool on);
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Routine StartUp();
+    void ApplyMusicPreference();
+
+    std::unique_ptr<MessageBuses> _buses;
+    GameStateData _gameStateData;
+    GameDefinitions _definitions;
+    std::unique_ptr<PlatformSdks> _ownSdks;
+    std::unique_ptr<Services> _services;
+    std::unique_ptr<GameScreenManager> _gameScreenManager;
+    Ref<UIManager> _uiManager;
+    Ref<UIEffectManager> _uiEffectManager;
+    Ref<RewardedVideoManager> _rewardedVideoManager;
+    Ref<AppEventsManager> _appEventsManager;
+    bool _ready = false;
+};
+
+} // namespace maz

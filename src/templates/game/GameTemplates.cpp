@@ -1,0 +1,21 @@
+#include "templates/game/GameTemplates.hpp"
+
+#include "framework/analytics/AppEventsManager.hpp"
+#include "framework/rewardedvideo/RewardedVideoManager.hpp"
+
+namespace maz {
+
+void RegisterGameTemplates() {
+    Scene::RegisterTemplate("RewardedVideoManager", [](Scene& s, GameObject* parent) {
+        GameObject* g = s.CreateObject("RewardedVideoManager", parent);
+        g->AddComponent<RewardedVideoManager>();
+        return g;
+    });
+    Scene::RegisterTemplate("AppEventsManager", [](Scene& s, GameObject* parent) {
+        GameObject* g = s.CreateObject("AppEventsManager", parent);
+        g->AddComponent<AppEventsManager>();
+        return g;
+    });
+}
+
+} // namespace maz

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace maz {
+// The manager templates of the game's start-up: "RewardedVideoManager", "AppEventsManager".
+void RegisterGameTemplates();
+} // namespace maz
