@@ -17,7 +17,8 @@ void AppEventsManager::Start() {
         Log::Error("AppEventsManager: no GameManager with services and a social SDK");
         return;
     }
-    _reporter = std::make_unique<AppEventsReporter>(gm->eventDispatcher(), gm->legalService(), *gm->platformSdks().social);
+    _reporter = std::make_unique<AppEventsReporter>(gm->eventDispatcher(), gm->legalService(),
+                                                    *gm->platformSdks().social);
     _reporter->dataProtectionService = dataProtectionService;
     _reporter->Start();
 }

@@ -23,7 +23,8 @@ void RewardedVideoManager::Start() {
         Log::Error("RewardedVideoManager: the platform has no rewarded-video SDK");
         return;
     }
-    _controller = std::make_unique<RewardedVideoController>(gm->eventBus(), gm->definitions().rewardedVideoSettings, *_sdk);
+    _controller = std::make_unique<RewardedVideoController>(gm->eventBus(),
+                                                            gm->definitions().rewardedVideoSettings, *_sdk);
     _controller->Initialize();
     _initialized = true;
 }
@@ -36,7 +37,9 @@ void RewardedVideoManager::ShowRewardedVideo(const std::string& placementKey) {
     if (_controller) _controller->ShowRewardedVideo(placementKey);
 }
 
-bool RewardedVideoManager::IsVideoAvailable() const { return _sdk && _sdk->IsAvailable(); }
+bool RewardedVideoManager::IsVideoAvailable() const {
+    return _sdk && _sdk->IsAvailable();
+}
 
 void RewardedVideoManager::OnApplicationPause(bool paused) {
     if (_controller) _controller->OnApplicationPause(paused);
