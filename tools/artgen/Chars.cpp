@@ -437,9 +437,21 @@ void genChars() {
     const char* bossNames[10] = {"Slimey",    "Cap the mushroom", "Night bat",  "Hedge ghost",
                                  "Rocky",     "Shell beetle",     "Thorn ball", "One-eye",
                                  "Pond king", "Little dragon"};
-    for (int i = 0; i < 10; ++i)
-        R.add("MAZ/Sections/Fightsystem/Images/Bosses/boss_" + two(i + 1),
-              drawMonster(256, i, (i * 3 + 2) % 10), std::string("boss portrait: ") + bossNames[i]);
+    for (int i = 0; i < 20; ++i) {
+        Canvas b = drawMonster(256, i % 10, (i * 3 + 2 + (i / 10) * 5) % 10);
+        if (i >= 10) { // second dungeon level: crowned
+            Style cr;
+            cr.base = hex(0xffd23a);
+            cr.outline = 6;
+            cr.shadow = 0.6f;
+            Shape crown = polygon({{88, 62}, {168, 62}, {176, 16}, {150, 40}, {128, 8}, {106, 40}, {80, 16}});
+            blob(b, offset(crown, 2), cr);
+            b.fill(circle(128, 46, 8), hex(0xe8405a));
+        }
+        R.add("MAZ/Sections/Fightsystem/Images/Bosses/boss_" + two(i + 1), b,
+              std::string("boss portrait: ") + bossNames[i % 10] +
+                  (i >= 10 ? " (crowned, second dungeon level)" : ""));
+    }
 
     // Companions (home screen pets) in three moods.
     struct C {
