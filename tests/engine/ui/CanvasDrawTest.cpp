@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/CanvasRenderer.hpp"
 
+#include <cmath>
+
 using namespace maz;
 using maz::test::RecordingGraphics;
 using maz::test::UiFixture;
@@ -76,6 +78,29 @@ TEST_F(CanvasDrawTest, WorldSpaceCanvasDrawsAndTakesHitsThroughItsCamera) {
     RecordingGraphics g2;
     RenderScene(scene, g2);
     EXPECT_TRUE(g2.quads.empty());
+}
+
+bool Near(Color a, Color b) {
+    return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+}
+
+TEST_F(CanvasDrawTest, OffscreenBackendShowsTheCanvasTheRightWayUp) {
+    auto g = Graphics::CreateOffscreen(108, 192); // a tenth of the reference: scale 0.1
+    ASSERT_TRUE(g);
+    GameObject* camObj = scene.CreateObject("Main Camera", {0, 0, -10});
+    camObj->AddComponent<Camera>()->backgroundColor = Color::Black();
+    Canvas* c = MakeCanvas("Canvas", 0);
+    GameObject* footer = CreateUIObject(scene, "Footer", &c->gameObject());
+    RectOf(*footer).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 400}, {0, 0}); // bottom 40 pixels
+    Image* bar = footer->AddComponent<Image>();
+    bar->color = Color::Hex(0xff0000);
+    bar->type = ImageType::Filled;
+    bar->SetFillAmount(0.5f); // the left half
+    RenderScene(scene, *g);
+    EXPECT_TRUE(Near(g->ReadPixel(20, 20), Color::Hex(0xff0000)));
+    EXPECT_TRUE(Near(g->ReadPixel(80, 20), Color::Black()));  // not filled
+    EXPECT_TRUE(Near(g->ReadPixel(20, 100), Color::Black())); // above the footer
+    Text::SetMeasurer({});                                    // the graphics goes away before the fixture
 }
 
 } // namespace

@@ -34,18 +34,25 @@ TEST_F(EventSystemTest, TopmostTargetAcrossCanvasesBySortOrderThenRaycastFlagThe
     EXPECT_EQ(popupClicks, 1);
     EXPECT_EQ(hudClicks, 1);
 
-    // An inactive panel takes no clicks, nor does anything inside it.
+    // Nor does a disabled image.
     popupButton->gameObject().GetComponent<Image>()->raycastTarget = true;
-    panel->SetActive(false);
+    popupButton->gameObject().GetComponent<Image>()->SetEnabled(false);
     Tap(kCentre);
     EXPECT_EQ(popupClicks, 1);
     EXPECT_EQ(hudClicks, 2);
+    popupButton->gameObject().GetComponent<Image>()->SetEnabled(true);
+
+    // An inactive panel takes no clicks, nor does anything inside it.
+    panel->SetActive(false);
+    Tap(kCentre);
+    EXPECT_EQ(popupClicks, 1);
+    EXPECT_EQ(hudClicks, 3);
 
     // A disabled canvas hides its whole tree from hits.
     panel->SetActive(true);
     popup->SetEnabled(false);
     Tap(kCentre);
-    EXPECT_EQ(hudClicks, 3);
+    EXPECT_EQ(hudClicks, 4);
 }
 
 TEST_F(EventSystemTest, WithinACanvasLaterSiblingsAndChildrenAreOnTop) {
@@ -84,10 +91,13 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameButtonAndGoesToTheNear
     EXPECT_EQ(outerClicks, 1);
 
     // Pressed on Inner, released on Other: no click anywhere.
+    const Image* innerImage = inner->gameObject().GetComponent<Image>();
     Press(kCentre);
     EXPECT_TRUE(inner->isPressed());
+    EXPECT_EQ(innerImage->drawColor(), inner->pressedColor);
     MoveTo({540, 260});
     EXPECT_FALSE(inner->isPressed()); // held, but no longer over it
+    EXPECT_EQ(innerImage->drawColor(), inner->normalColor);
     Release({540, 260});
     EXPECT_EQ(innerClicks, 1);
     EXPECT_EQ(otherClicks, 0);
