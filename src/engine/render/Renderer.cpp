@@ -54,16 +54,14 @@ void DrawSpriteQuad(Graphics& g, const Camera& camera, const Sprite* sprite, con
     DrawSpriteQuad(RenderView(g, camera), sprite, world, localRect, tint, flipX, flipY, uvRect);
 }
 
-void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine& world, Rect r, Color tint,
-                      bool flipX, bool flipY) {
+int SliceSprite(const Sprite& sprite, Rect r, float borderScale, SliceCell out[9]) {
     if (!sprite.HasBorder() || sprite.width <= 0 || sprite.height <= 0) {
-        DrawSpriteQuad(view, &sprite, world, r, tint, flipX, flipY);
-        return;
+        out[0] = {r, {0, 0, 1, 1}};
+        return 1;
     }
-    const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
     const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
-    float l = sprite.border[0] / ppu, b = sprite.border[1] / ppu, rt = sprite.border[2] / ppu,
-          t = sprite.border[3] / ppu;
+    float l = sprite.border[0] * borderScale, b = sprite.border[1] * borderScale,
+          rt = sprite.border[2] * borderScale, t = sprite.border[3] * borderScale;
     if (l + rt > r.w && l + rt > 0) {
         float k = r.w / (l + rt);
         l *= k;
@@ -78,13 +76,23 @@ void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine
     const float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
     const float us[4] = {0, sprite.border[0] / w, 1 - sprite.border[2] / w, 1};
     const float vs[4] = {0, sprite.border[1] / h, 1 - sprite.border[3] / h, 1};
+    int n = 0;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             if (cell.w <= 0 || cell.h <= 0) continue;
-            Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            DrawSpriteQuad(view, &sprite, world, cell, tint, flipX, flipY, uv);
+            out[n++] = {cell, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}};
         }
+    return n;
+}
+
+void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine& world, Rect r, Color tint,
+                      bool flipX, bool flipY) {
+    SliceCell cells[9];
+    const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+    const int n = SliceSprite(sprite, r, 1.0f / ppu, cells);
+    for (int i = 0; i < n; ++i)
+        DrawSpriteQuad(view, &sprite, world, cells[i].rect, tint, flipX, flipY, cells[i].uv);
 }
 
 int RenderSystem::AddOverlayPass(OverlayPass pass, int order) {

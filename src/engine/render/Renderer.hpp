@@ -66,8 +66,17 @@ void DrawSpriteQuad(const RenderView& view, const Sprite* sprite, const Affine& 
 void DrawSpriteQuad(Graphics& g, const Camera& camera, const Sprite* sprite, const Affine& world,
                     Rect localRect, Color tint, bool flipX = false, bool flipY = false,
                     Rect uvRect = {0, 0, 1, 1});
-// 9-slice: the corners keep their size (the sprite's border over its pixels per unit, shrunk when
-// the rectangle is smaller than the two borders), the edges and middle stretch.
+// 9-slice cells of a rectangle: the sprite's border pixels times borderScale (rectangle units per
+// pixel) stay that size, shrunk when the rectangle is smaller than two borders; edges and middle
+// stretch. Empty cells are left out; a sprite without a border gives one cell. Returns the count.
+// Screen-space images use it with borderScale = the canvas scale and Graphics::DrawQuad.
+struct SliceCell {
+    Rect rect;
+    Rect uv; // 0..1, v from the bottom
+};
+int SliceSprite(const Sprite& sprite, Rect rect, float borderScale, SliceCell out[9]);
+// 9-slice in world space: the corners keep their size (the sprite's border over its pixels per unit, shrunk
+// when the rectangle is smaller than the two borders), the edges and middle stretch.
 void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine& world, Rect localRect,
                       Color tint, bool flipX = false, bool flipY = false);
 

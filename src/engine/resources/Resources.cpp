@@ -58,10 +58,12 @@ bool ReadFile(const std::string& path, std::string& out) {
     out.clear();
     char buf[16384];
     size_t n;
+    SDL_ClearError();
     while ((n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0)
         out.append(buf, n);
+    const bool failed = *SDL_GetError() != '\0'; // a folder opens but cannot be read
     SDL_RWclose(rw);
-    return true;
+    return !failed;
 }
 
 SpriteFields ParseFields(const nlohmann::json& j) {

@@ -91,6 +91,7 @@ TEST_F(ResourcesTest, TextTriesThePathThenTxtCsvJson) {
     EXPECT_EQ(Resources::LoadText("Data/both"), std::optional<std::string>("txt"));
     EXPECT_EQ(Resources::LoadText("Data/exact.dat"), std::optional<std::string>("exact"));
     EXPECT_EQ(Resources::LoadText("Data/none"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText("Data"), std::nullopt); // a folder
 }
 
 TEST(ShippedSprites, LoadWithTheirManifestSettings) {
