@@ -4,6 +4,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Graphics.hpp"
 
+#include <algorithm>
+
 namespace maz {
 
 namespace {
@@ -90,6 +92,18 @@ Camera* Camera::Current() {
         if (cam->isActiveAndEnabled() && !cam->gameObject().IsPendingDestroy()) return cam;
     }
     return nullptr;
+}
+
+std::vector<Camera*> Camera::AllInDrawOrder(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    for (Component* c : scene.AllComponentsOfType(Camera::StaticType()))
+        if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
+    Camera* current = Current();
+    std::stable_sort(cameras.begin(), cameras.end(), [current](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return (a == current) < (b == current);
+    });
+    return cameras;
 }
 
 bool Camera::isCurrent() const {

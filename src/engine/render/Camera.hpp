@@ -6,6 +6,7 @@
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace maz {
 
@@ -46,6 +47,11 @@ public:
     void MakeCurrent();
     static Camera* Current();
     bool isCurrent() const;
+
+    // The enabled cameras on active objects in the order they draw: by depth, the current one last
+    // within its depth, then creation order. The last one is on top (pointer picking walks it
+    // backwards).
+    static std::vector<Camera*> AllInDrawOrder(const Scene& scene);
 
     void OnDestroy() override;
 };

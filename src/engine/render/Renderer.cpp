@@ -121,14 +121,7 @@ void RenderSystem::Render(Graphics& g) {
     Scene& sc = scene();
     _stats = {};
 
-    std::vector<Camera*> cameras;
-    for (Component* c : sc.AllComponentsOfType(Camera::StaticType()))
-        if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
-    Camera* current = Camera::Current();
-    std::stable_sort(cameras.begin(), cameras.end(), [current](const Camera* a, const Camera* b) {
-        if (a->depth != b->depth) return a->depth < b->depth;
-        return (a == current) < (b == current);
-    });
+    const std::vector<Camera*> cameras = Camera::AllInDrawOrder(sc);
 
     _items.clear();
     for (Component* c : sc.AllComponentsOfType(Renderer::StaticType())) {
