@@ -31,7 +31,8 @@ struct ColliderRec {
     BodyRec* body = nullptr; // nullptr: not attached yet
     bool sensor = false;     // the trigger flag its fixtures were built with
     bool shapeDirty = true;
-    bool moved = false;    // queued for the sensor pass
+    bool moved = false; // queued for the sensor pass
+    bool warnedDegenerate = false;
     uint64_t chainSig = 0; // identity of the ancestor chain when last attached
     Affine world;          // its object's world matrix at the last sync
     Affine rel;            // world matrix in the body's frame, as built
@@ -103,7 +104,6 @@ struct PhysicsWorld::Impl {
     int velocityIterations = 8;
     int positionIterations = 3;
     uint64_t nextColliderId = 1;
-    bool attachAll = false; // a rigidbody came or went: re-attach every collider
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -148,6 +148,7 @@ std::unique_ptr<b2ContactListener> MakeContactListener(PhysicsWorld::Impl& world
 // Manual world-matrix walk that also fingerprints the ancestor chain.
 Affine WorldMatrixOf(const GameObject& g, uint64_t* chainSig = nullptr, int* depth = nullptr);
 bool SameAffine(const Affine& a, const Affine& b);
+bool NearlySameShapeFrame(const Affine& a, const Affine& b);
 } // namespace physics_detail
 
 } // namespace maz

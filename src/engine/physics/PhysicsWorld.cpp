@@ -17,12 +17,27 @@ using physics_detail::ColliderRec;
 
 namespace physics_detail {
 
+namespace {
+// Transform::LocalMatrix without the sine and cosine for the usual unrotated object (same result).
+Affine LocalOf(const Transform& t) {
+    if (t.localRotationZ() != 0) return t.LocalMatrix();
+    Affine m;
+    Vec3 s = t.localScale(), p = t.localPosition();
+    m.a = t.facingTurned() ? -s.x : s.x;
+    m.d = s.y;
+    m.tx = p.x;
+    m.ty = p.y;
+    m.tz = p.z;
+    return m;
+}
+} // namespace
+
 Affine WorldMatrixOf(const GameObject& g, uint64_t* chainSig, int* depth) {
-    Affine m = g.transform().LocalMatrix();
+    Affine m = LocalOf(g.transform());
     uint64_t sig = 1469598103934665603ull;
     int d = 0;
     for (const GameObject* p = &g; p; p = p->parent()) {
-        if (p != &g) m = p->transform().LocalMatrix() * m;
+        if (p != &g) m = LocalOf(p->transform()) * m;
         HandleTable::Id id = p->HandleId();
         sig = (sig ^ ((static_cast<uint64_t>(id.index) << 32) | id.generation)) * 1099511628211ull;
         ++d;
@@ -34,6 +49,15 @@ Affine WorldMatrixOf(const GameObject& g, uint64_t* chainSig, int* depth) {
 
 bool SameAffine(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool NearlySameShapeFrame(const Affine& a, const Affine& b) {
+    // A child's frame relative to its moving body picks up rounding noise from the body's world
+    // position; rebuilding fixtures for that would drop their contacts every step.
+    auto near = [](float x, float y, float tol) { return std::fabs(x - y) <= tol * (1.0f + std::fabs(x)); };
+    constexpr float kLinear = 1e-5f, kOffset = 1e-3f; // offsets: thousandths of a world unit
+    return near(a.a, b.a, kLinear) && near(a.b, b.b, kLinear) && near(a.c, b.c, kLinear) &&
+           near(a.d, b.d, kLinear) && std::fabs(a.tx - b.tx) <= kOffset && std::fabs(a.ty - b.ty) <= kOffset;
 }
 
 bool BodyRec::dynamic() const {
@@ -91,7 +115,11 @@ int SafeHull(const Vec2* in, int n, b2Vec2* out) {
         if (unique) pts[m++] = in[i];
     }
     if (m < 3) return 0;
-    std::sort(pts, pts + m, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Insertion sort by x, then y (at most eight points).
+    for (int i = 1; i < m; ++i)
+        for (int j = i;
+             j > 0 && (pts[j].x < pts[j - 1].x || (pts[j].x == pts[j - 1].x && pts[j].y < pts[j - 1].y)); --j)
+            std::swap(pts[j], pts[j - 1]);
     Vec2 hull[2 * ColliderShape::kMaxPoints];
     int k = 0;
     for (int i = 0; i < m; ++i) {
@@ -398,9 +426,11 @@ void PhysicsWorld::Impl::Rebuild(ColliderRec& c, const Affine& rel) {
             c.fixtures.push_back(c.body->body->CreateFixture(&fd));
         }
     }
-    if (skipped > 0 && c.fixtures.empty() && !shapes.empty())
+    const bool degenerate = skipped > 0 && c.fixtures.empty() && !shapes.empty();
+    if (degenerate && !c.warnedDegenerate)
         Log::Warning("Physics: collider on \"" + c.comp->gameObject().name() +
                      "\" has no area at its current size or scale; it collides with nothing");
+    c.warnedDegenerate = degenerate;
     c.body->massDirty = true;
 }
 
@@ -413,15 +443,13 @@ void PhysicsWorld::Impl::RebuildAll() {
 }
 
 void PhysicsWorld::Impl::Sync() {
-    const bool all = attachAll;
-    attachAll = false;
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderRec& c = *colliders[i];
         GameObject* g = c.object.Get();
         if (!g) continue;
         uint64_t sig = 0;
         c.world = physics_detail::WorldMatrixOf(*g, &sig);
-        if (!c.body || all || sig != c.chainSig) {
+        if (!c.body || sig != c.chainSig) {
             c.chainSig = sig;
             Attach(c);
         }
@@ -451,7 +479,7 @@ void PhysicsWorld::Impl::Sync() {
         for (size_t k = 0; k < b.colliders.size(); ++k) {
             ColliderRec& c = *b.colliders[k];
             Affine rel = inv * c.world;
-            if (c.shapeDirty || !physics_detail::SameAffine(rel, c.rel)) {
+            if (c.shapeDirty || !physics_detail::NearlySameShapeFrame(rel, c.rel)) {
                 Rebuild(c, rel);
                 if (!still) MarkMoved(c);
             }
@@ -505,7 +533,9 @@ void PhysicsWorld::ColliderTriggerChanged(Collider2D& c) {
 void PhysicsWorld::AddRigidbody(Rigidbody2D& rb) {
     if (rb._rec) return;
     rb._rec = &_impl->NewBody(rb.gameObject(), &rb, nullptr);
-    _impl->attachAll = true;
+    // Colliders below it (down to any nearer rigidbody) join its body now.
+    for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
+        if (c->_rec) _impl->Attach(*c->_rec);
 }
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rb) {

@@ -220,6 +220,14 @@ TEST_F(ContactsTest, TransformWritesMoveCollidersForQueriesAndTheNextStep) {
     stone->transform().SetLocalPosition({0, 0, 0});
     Step();
     EXPECT_EQ(PhysicsLog(), (Log{"Stone:Enter(NPC)", "NPC:Enter(Stone)"}));
+
+    // Put under a body, it becomes part of that body and rides along with it.
+    Rigidbody2D* cart = Body(scene.CreateObject("Cart", Vec3{300, 0, 0}));
+    stone->SetParent(&cart->gameObject(), false);
+    EXPECT_EQ(stone->GetComponent<Collider2D>()->attachedRigidbody(), cart);
+    cart->SetVelocity({100, 0});
+    Step(5);
+    EXPECT_EQ(world().OverlapPoint({310, 0}), stone->GetComponent<Collider2D>());
 }
 
 } // namespace
