@@ -59,6 +59,7 @@ void Button::ApplyTint(Color c) {
 }
 
 void Button::LateUpdate() {
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().GetComponent<Graphic>()); // added later
     ApplyTint(!_interactable ? disabledColor : (isPressed() ? pressedColor : normalColor));
 }
 

@@ -13,7 +13,9 @@
 // world-y tween on a UI object moves it. When the parent's rect changes (a new screen size, the
 // parent's size, anchors or pivot), anchoredPosition is kept and the local position follows: the
 // setters here re-lay the subtree at once; screen size changes are applied by the layout pass
-// before pointer events and before drawing.
+// before pointer events and before drawing. Moving an element under another parent keeps its
+// anchoredPosition (as instantiating under a parent does) from the next layout pass on; call
+// Relayout() to apply it at once.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
