@@ -114,7 +114,8 @@ protected:
 // (a yoyo plays the timeline backwards, callbacks only fire forwards), an ease over the whole
 // timeline and a completion callback. Tweens put into a sequence stop playing on their own. The
 // sequence dies silently when the target of any of its tweens (or its own target) is destroyed.
-// Tweens inside a sequence cannot loop for ever (an endless one plays one loop).
+// Tweens inside a sequence cannot loop for ever (an endless one plays one loop). Set a tween up
+// (delay, loops) before adding it: its place and length on the timeline are fixed when it is added.
 class SequenceHandle : public TweenHandle {
 public:
     SequenceHandle() = default;
