@@ -21,7 +21,9 @@ T* InstantiateManager(Scene& scene, const std::string& templateName) {
     GameObject* obj = scene.Instantiate(templateName);
     if (!obj) return nullptr;
     T* c = obj->GetComponentInChildren<T>(true);
-    if (!c) Log::Error("GameManager: template \"" + templateName + "\" has no " + std::string(T::StaticType()->name));
+    if (!c)
+        Log::Error("GameManager: template \"" + templateName + "\" has no " +
+                   std::string(T::StaticType()->name));
     return c;
 }
 } // namespace
@@ -37,7 +39,9 @@ GameManager* GameManager::Find() {
     return scene->FindObjectOfType<GameManager>();
 }
 
-void GameManager::Start() { StartRoutine(StartUp()); }
+void GameManager::Start() {
+    StartRoutine(StartUp());
+}
 
 Routine GameManager::StartUp() {
     PreferenceStore& prefs = PreferenceStore::Global();
@@ -61,7 +65,8 @@ Routine GameManager::StartUp() {
     _uiManager = InstantiateManager<UIManager>(s, templateUIManager);
     _rewardedVideoManager = InstantiateManager<RewardedVideoManager>(s, templateRewardedVideoManager);
     _appEventsManager = InstantiateManager<AppEventsManager>(s, templateAppEventsManager);
-    if (AppEventsManager* app = _appEventsManager.Get()) app->dataProtectionService = &_services->dataProtectionService;
+    if (AppEventsManager* app = _appEventsManager.Get())
+        app->dataProtectionService = &_services->dataProtectionService;
     // 6. Wait for the first three, in this order. A missing manager is waited for forever, as
     // the start-up has nothing sensible to show without it (the loading screen stays up).
     co_await Until([this] { return _uiManager && _uiManager->IsInitialized(); });
@@ -92,7 +97,9 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) SaveGameState();
 }
 
-void GameManager::OnApplicationQuit() { SaveGameState(); }
+void GameManager::OnApplicationQuit() {
+    SaveGameState();
+}
 
 void GameManager::SaveGameState() {
     if (!_services) return; // nothing loaded yet: never overwrite the saved state with an empty one
@@ -116,27 +123,69 @@ void GameManager::SetMusic(bool on) {
     }
 }
 
-AudioSource* GameManager::musicSource() const { return gameObject().GetComponent<AudioSource>(); }
+AudioSource* GameManager::musicSource() const {
+    return gameObject().GetComponent<AudioSource>();
+}
 
-CommandBus& GameManager::commandBus() { return _buses->commandBus; }
-EventBus& GameManager::eventBus() { return _buses->eventBus; }
-QueryBus& GameManager::queryBus() { return _buses->queryBus; }
-CommandDispatcher& GameManager::commandDispatcher() { return _buses->commandDispatcher; }
-EventDispatcher& GameManager::eventDispatcher() { return _buses->eventDispatcher; }
-QueryDispatcher& GameManager::queryDispatcher() { return _buses->queryDispatcher; }
-CurrencyService& GameManager::currencyService() { return _services->currencyService; }
-InventoryService& GameManager::inventoryService() { return _services->inventoryService; }
-HomeFieldService& GameManager::homeFieldService() { return _services->homeFieldService; }
-TamagotchiService& GameManager::tamagotchiService() { return _services->tamagotchiService; }
-LoginBonusService& GameManager::loginBonusService() { return _services->loginBonusService; }
-DataProtectionService& GameManager::dataProtectionService() { return _services->dataProtectionService; }
-WorldMapService& GameManager::worldMapService() { return _services->worldMapService; }
-MatchService& GameManager::matchService() { return _services->matchService; }
-LegalService& GameManager::legalService() { return _services->legalService; }
-PlatformSdks& GameManager::platformSdks() { return *sdks; }
-UIManager* GameManager::uiManager() const { return _uiManager.Get(); }
-UIEffectManager* GameManager::uiEffectManager() const { return _uiEffectManager.Get(); }
-RewardedVideoManager* GameManager::rewardedVideoManager() const { return _rewardedVideoManager.Get(); }
-AppEventsManager* GameManager::appEventsManager() const { return _appEventsManager.Get(); }
+CommandBus& GameManager::commandBus() {
+    return _buses->commandBus;
+}
+EventBus& GameManager::eventBus() {
+    return _buses->eventBus;
+}
+QueryBus& GameManager::queryBus() {
+    return _buses->queryBus;
+}
+CommandDispatcher& GameManager::commandDispatcher() {
+    return _buses->commandDispatcher;
+}
+EventDispatcher& GameManager::eventDispatcher() {
+    return _buses->eventDispatcher;
+}
+QueryDispatcher& GameManager::queryDispatcher() {
+    return _buses->queryDispatcher;
+}
+CurrencyService& GameManager::currencyService() {
+    return _services->currencyService;
+}
+InventoryService& GameManager::inventoryService() {
+    return _services->inventoryService;
+}
+HomeFieldService& GameManager::homeFieldService() {
+    return _services->homeFieldService;
+}
+TamagotchiService& GameManager::tamagotchiService() {
+    return _services->tamagotchiService;
+}
+LoginBonusService& GameManager::loginBonusService() {
+    return _services->loginBonusService;
+}
+DataProtectionService& GameManager::dataProtectionService() {
+    return _services->dataProtectionService;
+}
+WorldMapService& GameManager::worldMapService() {
+    return _services->worldMapService;
+}
+MatchService& GameManager::matchService() {
+    return _services->matchService;
+}
+LegalService& GameManager::legalService() {
+    return _services->legalService;
+}
+PlatformSdks& GameManager::platformSdks() {
+    return *sdks;
+}
+UIManager* GameManager::uiManager() const {
+    return _uiManager.Get();
+}
+UIEffectManager* GameManager::uiEffectManager() const {
+    return _uiEffectManager.Get();
+}
+RewardedVideoManager* GameManager::rewardedVideoManager() const {
+    return _rewardedVideoManager.Get();
+}
+AppEventsManager* GameManager::appEventsManager() const {
+    return _appEventsManager.Get();
+}
 
 } // namespace maz
