@@ -24,7 +24,6 @@ struct BodyRec;
 
 struct ColliderRec {
     Collider2D* comp = nullptr; // valid while registered
-    Ref<Collider2D> ref;
     Ref<GameObject> object;
     uint64_t id = 0;         // never reused: pair keys stay unique
     size_t index = 0;        // in Impl::colliders

@@ -494,7 +494,6 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     if (c._rec) return;
     auto rec = std::make_unique<ColliderRec>();
     rec->comp = &c;
-    rec->ref = Ref<Collider2D>(&c);
     rec->object = Ref<GameObject>(&c.gameObject());
     rec->id = _impl->nextColliderId++;
     rec->index = _impl->colliders.size();
