@@ -23,6 +23,9 @@ const std::vector<Component*>& EmptyList() {
 bool Live(const GameObject* g) {
     return g && g->activeInHierarchy() && !g->IsPendingDestroy();
 }
+// Waits and delayed destroys end when game time reaches them within this margin: frame times
+// summed in floats (three steps of 0.1 s) fall just short of the wait they add up to.
+constexpr double kTimeEpsilon = 1e-5;
 } // namespace
 
 Scene::Scene() {
@@ -295,7 +298,7 @@ void Scene::RunDestroyQueue() {
         }
         std::vector<Ref<GameObject>> due;
         for (auto it = _destroyQueue.begin(); it != _destroyQueue.end();) {
-            if (it->when <= _time.time + 1e-9) {
+            if (it->when <= _time.time + kTimeEpsilon) {
                 due.push_back(it->obj);
                 it = _destroyQueue.erase(it);
             } else {
@@ -518,7 +521,7 @@ void Scene::RunRoutines() {
         bool ready = false;
         switch (p.wait) {
         case RoutineWait::Seconds:
-            ready = _time.time + 1e-9 >= s->wakeTime;
+            ready = _time.time + kTimeEpsilon >= s->wakeTime;
             break;
         case RoutineWait::Until:
             ready = !p.until || p.until();

@@ -271,3 +271,26 @@ TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
 }
 
 } // namespace
+
+namespace {
+class Waiter : public Component {
+    MAZ_COMPONENT(Waiter, Component)
+public:
+    int woke = 0;
+    Routine Wait(float s) {
+        co_await Seconds(s);
+        ++woke;
+    }
+};
+
+TEST(RoutineTiming, AWaitEndsOnTheFrameThatReachesIt) {
+    Scene scene;
+    auto* w = scene.CreateObject("W")->AddComponent<Waiter>();
+    w->StartRoutine(w->Wait(0.3f));
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_EQ(w->woke, 0);
+    scene.Tick(0.1f); // three float steps of 0.1 fall a hair short of 0.3
+    EXPECT_EQ(w->woke, 1);
+}
+} // namespace
