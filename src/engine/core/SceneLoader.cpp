@@ -1,0 +1,84 @@
+#include "engine/core/SceneLoader.hpp"
+
+#include "engine/platform/Log.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace maz {
+
+namespace {
+std::map<std::string, SceneDefinition>& Scenes() {
+    static std::map<std::string, SceneDefinition> scenes;
+    return scenes;
+}
+} // namespace
+
+void SceneLoader::RegisterScene(const std::string& name, SceneDefinition definition) {
+    Scenes()[name] = std::move(definition);
+}
+
+bool SceneLoader::HasScene(const std::string& name) {
+    return Scenes().count(name) != 0;
+}
+
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    auto it = Scenes().find(name);
+    if (it == Scenes().end()) {
+        Log::Error("LoadSceneAsync: no scene named \"" + name + "\"");
+        return op;
+    }
+    _pending = std::make_unique<Pending>();
+    _pending->name = name;
+    _pending->operation = op;
+    if (it->second.preload) _pending->assets = it->second.preload();
+    return op;
+}
+
+bool SceneLoader::LoadScene(const std::string& name) {
+    auto it = Scenes().find(name);
+    if (it == Scenes().end()) {
+        Log::Error("LoadScene: no scene named \"" + name + "\"");
+        return false;
+    }
+    scene().DestroyAll();
+    it->second.build(scene());
+    return true;
+}
+
+void SceneLoader::LateStep() {
+    if (!_pending) return;
+    Pending& p = *_pending;
+    for (int i = 0; i < assetsPerFrame && p.next < p.assets.size(); ++i)
+        Resources::LoadSprite(p.assets[p.next++]);
+    const float loaded =
+        p.assets.empty() ? 1.0f : static_cast<float>(p.next) / static_cast<float>(p.assets.size());
+    p.operation->progress = 0.9f * loaded;
+    if (p.next < p.assets.size() || !p.operation->allowSceneActivation) return;
+    // Activation: the old scene's objects go (their OnDestroy runs), the new ones are built.
+    std::unique_ptr<Pending> done = std::move(_pending);
+    LoadScene(done->name);
+    done->operation->progress = 1.0f;
+    done->operation->isDone = true;
+}
+
+std::vector<std::string> SpritesUnder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path root = fs::path(Resources::Root());
+    for (auto it = fs::recursive_directory_iterator(root / folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".png") continue;
+        fs::path rel = fs::relative(it->path(), root, ec);
+        out.push_back(rel.replace_extension().generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace maz
