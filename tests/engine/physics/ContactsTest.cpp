@@ -231,3 +231,27 @@ TEST_F(ContactsTest, TransformWritesMoveCollidersForQueriesAndTheNextStep) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ContactsTest, KinematicMovePositionArrivesInOneStepAndPushesTheHero) {
+    GameObject* slider = Box("Slider", {0, 0}, {20, 20});
+    Rigidbody2D* rb = Body(slider, RigidbodyType2D::Kinematic);
+    GameObject* player = Circle("Player", {40, 0}, 10);
+    Body(player);
+    Record(slider);
+    Step();
+    rb->MovePosition({10, 0});
+    Step();
+    EXPECT_NEAR(slider->transform().position().x, 10, 1e-3f);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0})); // restored after the step
+    for (int i = 1; i <= 10; ++i) {
+        rb->MovePosition({10.0f + 4 * i, 0});
+        Step();
+    }
+    EXPECT_NEAR(slider->transform().position().x, 50, 1e-3f);
+    EXPECT_GT(player->transform().position().x, 50 + 10 + 10 - 0.5f); // pushed ahead of it
+    EXPECT_EQ(PhysicsLog(), (Log{"Slider:Hit(Player)"}));
+}
+
+} // namespace
