@@ -10,6 +10,7 @@ GameDefinitions LoadGameDefinitions(const std::string& dataFolder) {
     d.tamagotchiDefinitionCollection = LoadTamagotchiDefinitions(dataFolder + "/companions.json");
     d.homeSceneDefinition = LoadHomeSceneDefinition(dataFolder + "/homefields.json");
     d.rewardedVideoSettings = LoadRewardedVideoSettings(dataFolder + "/rewardedvideo.json");
+    d.worldMapDefinition = LoadWorldMapDefinition(dataFolder + "/worldmap.json");
     return d;
 }
 

@@ -1,0 +1,101 @@
+#include "game/screens/WorldMapScreen.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "framework/messaging/CommandBus.hpp"
+#include "game/screens/InputHelper.hpp"
+#include "game/screens/MainCamera.hpp"
+#include "game/screens/WorldMapCameraComponent.hpp"
+#include "game/screens/WorldMapLevelComponent.hpp"
+#include "game/screens/WorldMapSceneComponent.hpp"
+#include "game/services/WorldMapService.hpp"
+#include "ui/PopupMessages.hpp"
+#include "ui/UIManager.hpp"
+
+namespace maz {
+
+WorldMapScreen::WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+                               const WorldMapDefinition& worldMapDefinition,
+                               const WorldMapLevelCollection& worldMapLevelCollection,
+                               const WorldMapService& worldMapService, UIManager* uiManager)
+    : _commandBus(commandBus), _worldMapAssetCatalogue(assetCatalogue), _worldMapDefinition(worldMapDefinition),
+      _worldMapLevelCollection(worldMapLevelCollection), _worldMapService(worldMapService),
+      _uiManager(uiManager) {}
+
+void WorldMapScreen::Show(const AbstractScreenParameters* /*parameters*/) {
+    SetupWorldMap();
+    SetupWorldMapCamera();
+    ShowPanels();
+    SetupHomeControls();
+}
+
+void WorldMapScreen::SetupWorldMap() {
+    Scene& scene = *Scene::Current();
+    GameObject* map = scene.CreateObject("WorldMap");
+    auto* component = map->AddComponent<WorldMapSceneComponent>();
+    component->worldMapDefinition = &_worldMapDefinition;
+    component->worldMapLevelCollection = &_worldMapLevelCollection;
+    component->worldMapAssetCatalogue = &_worldMapAssetCatalogue;
+    component->worldMapService = &_worldMapService;
+    worldMap = map;
+}
+
+void WorldMapScreen::SetupWorldMapCamera() {
+    Scene& scene = *Scene::Current();
+    GameObject* cameraObject = scene.CreateObject("WorldMapCamera", Vec3{0, 0, -10});
+    auto* cameraComponent = cameraObject->AddComponent<Camera>();
+    cameraComponent->orthographicSize = 1;
+    auto* fitter = cameraObject->AddComponent<WorldMapCameraComponent>();
+    if (GameObject* map = worldMap.Get()) fitter->worldMapSceneComponent = map->GetComponent<WorldMapSceneComponent>();
+    cameraComponent->MakeCurrent();
+    worldMapCamera = cameraObject;
+    camera = cameraComponent;
+}
+
+void WorldMapScreen::ShowPanels() {
+    UIManager* ui = _uiManager.Get();
+    if (!ui) return;
+    ui->HideAllPanels();
+    ui->ShowPanel(PanelId::Coins);
+    ui->ShowPanel(PanelId::Health);
+    ui->ShowPanel(PanelId::Navigation);
+    ui->ShowPanel(PanelId::MatchFooter);
+}
+
+void WorldMapScreen::SetupHomeControls() {
+    if (!Scene::HasTemplate(HomeControlsTemplate)) return;
+    homeControls = Scene::Current()->Instantiate(HomeControlsTemplate);
+}
+
+void WorldMapScreen::Update() {
+    if (UIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
+    if (!Input::GetMouseButtonDown(0)) return;
+    if (InputHelper::IsPointerOverUI()) return;
+    WorldMapLevelComponent* marker = PickWorldMapLevelComponent(Input::mousePosition());
+    if (marker && _worldMapService.IsLevelUnlocked(marker->level))
+        _commandBus.Dispatch(ShowPlayLevelPopupCommand(marker->level));
+}
+
+WorldMapLevelComponent* WorldMapScreen::PickWorldMapLevelComponent(Vec2 screenPosition) const {
+    const Camera* cam = camera.Get();
+    if (!cam) return nullptr;
+    const Vec3 world = cam->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    Collider2D* hit = cam->scene().System<PhysicsWorld>().OverlapPoint(world.xy());
+    return hit ? hit->gameObject().GetComponent<WorldMapLevelComponent>() : nullptr;
+}
+
+void WorldMapScreen::Hide() {
+    MainCamera::MakeCurrent();
+    for (GameObject* obj : {worldMap.Get(), worldMapCamera.Get(), homeControls.Get()})
+        if (obj) obj->scene().Destroy(obj);
+    worldMap.Reset();
+    worldMapCamera.Reset();
+    homeControls.Reset();
+    camera.Reset();
+}
+
+} // namespace maz

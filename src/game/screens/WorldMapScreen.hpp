@@ -1,0 +1,60 @@
+#pragma once
+// The world map: a tall picture of stacked sectors with the level markers, dragged up and down.
+// Show builds the map, its camera, the panels and the way home; Update opens the play-level popup
+// for a tap on an open level; Hide destroys it all and makes "Main Camera" current again.
+#include <string>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Math.hpp"
+#include "framework/screens/AbstractScreen.hpp"
+
+namespace maz {
+
+class AssetCatalogue;
+class Camera;
+class CommandBus;
+class GameObject;
+class UIManager;
+class WorldMapLevelCollection;
+class WorldMapLevelComponent;
+class WorldMapService;
+struct WorldMapDefinition;
+
+class WorldMapScreen : public AbstractScreen {
+public:
+    // The template of the control that leads to the home screen (empty: none).
+    static constexpr const char* HomeControlsTemplate = "WorldMapHomeControls";
+
+    // Everything given must outlive the screen.
+    WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+                   const WorldMapDefinition& worldMapDefinition,
+                   const WorldMapLevelCollection& worldMapLevelCollection, const WorldMapService& worldMapService,
+                   UIManager* uiManager);
+
+    void Show(const AbstractScreenParameters* parameters) override;
+    void Update() override;
+    void Hide() override;
+
+    // The marker under a screen point (pixels, origin bottom-left), or nullptr.
+    WorldMapLevelComponent* PickWorldMapLevelComponent(Vec2 screenPosition) const;
+
+    Ref<GameObject> worldMap;
+    Ref<GameObject> worldMapCamera;
+    Ref<Camera> camera;
+    Ref<GameObject> homeControls;
+
+private:
+    void SetupWorldMap();
+    void SetupWorldMapCamera();
+    void ShowPanels();
+    void SetupHomeControls();
+
+    CommandBus& _commandBus;
+    const AssetCatalogue& _worldMapAssetCatalogue;
+    const WorldMapDefinition& _worldMapDefinition;
+    const WorldMapLevelCollection& _worldMapLevelCollection;
+    const WorldMapService& _worldMapService;
+    Ref<UIManager> _uiManager;
+};
+
+} // namespace maz
