@@ -1,0 +1,111 @@
+#include "ui/MatchHeaderPanelComponent_MAZ.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/messaging/CommandBus.hpp"
+#include "ui/PlayerStatsSource.hpp"
+#include "ui/PopupMessages.hpp"
+#include "ui/UIAnimationHelper.hpp"
+#include "ui/UiContext.hpp"
+
+#include <string>
+
+namespace maz {
+
+namespace {
+
+void SetText(const Ref<Text>& text, int value) {
+    if (Text* t = text.Get()) t->SetText(std::to_string(value));
+}
+
+void SetActive(const Ref<GameObject>& obj, bool active) {
+    if (GameObject* g = obj.Get()) g->SetActive(active);
+}
+
+} // namespace
+
+void MatchHeaderPanelComponent_MAZ::Awake() {
+    SetActive(colorGoalReached, false);
+    SetActive(colorGoalNotReached, false);
+    if (Text* t = goalType.Get()) t->SetText("");
+    if (Text* t = currentPoints.Get()) t->SetText("0");
+}
+
+void MatchHeaderPanelComponent_MAZ::Start() {
+    _MAZCanvas = scene().FindWithTag("MAZCanvas");
+    _playerManager = scene().FindWithTag("PlayerManager");
+    _buttonCancel = gameObject().FindChild("ButtonCancel");
+    if (GameObject* cancel = _buttonCancel.Get())
+        if (auto* button = cancel->GetComponent<Button>()) {
+            Ref<MatchHeaderPanelComponent_MAZ> self(this);
+            Ref<GameObject> target(cancel);
+            button->onClick.AddListener([self, target] {
+                if (!self || !target || Tween::IsTweening(target.Get())) return;
+                UIAnimationHelper::OnComplete(UIAnimationHelper::AnimateButton(target.Get()), [self] {
+                    if (!self) return;
+                    if (UiContext* ctx = UiContext::Of(self->scene()); ctx && ctx->commandBus)
+                        ctx->commandBus->Dispatch(ShowMatchCancelPopupCommand());
+                });
+            });
+        }
+    SetActive(XPBarEnd, false);
+    UpdatePanel();
+}
+
+void MatchHeaderPanelComponent_MAZ::ResetCoinCounter() {
+    currentCoins = 0;
+    maxCoinNumber = static_cast<int>(scene().FindAllWithTag("Coin").size());
+    if (maxCoinNumber == 0) {
+        SetActive(CompleteCoinBar, false);
+        return;
+    }
+    SetActive(CompleteCoinBar, true);
+    if (CoinsAmount) {
+        SetText(CoinsAmount, currentCoins);
+        SetText(MaxCoinAmount, maxCoinNumber);
+    }
+}
+
+void MatchHeaderPanelComponent_MAZ::UpdatePanel(bool coinCollected) {
+    if (!_buttonCancel) _buttonCancel = gameObject().FindChild("ButtonCancel");
+    if (maxCoinNumber == 0) {
+        SetActive(CompleteCoinBar, false);
+        SetActive(_buttonCancel, false);
+        return;
+    }
+    SetActive(_buttonCancel, true);
+    SetActive(CompleteCoinBar, true);
+    if (coinCollected) currentCoins += 1;
+    if (GameObject* bar = CoinBar.Get())
+        bar->transform().SetLocalScale(
+            {static_cast<float>(currentCoins) / static_cast<float>(maxCoinNumber), 1, 1});
+    SetActive(CoinBarEnd, currentCoins == maxCoinNumber);
+    SetText(CoinsAmount, currentCoins);
+    SetText(MaxCoinAmount, maxCoinNumber);
+}
+
+void MatchHeaderPanelComponent_MAZ::Update() {
+    if (!_playerManager) _playerManager = scene().FindWithTag("PlayerManager"); // the maze may come later
+    GameObject* manager = _playerManager.Get();
+    if (!manager) return;
+    const PlayerStatsSource* source = nullptr;
+    for (size_t i = 0; i < manager->componentCount() && !source; ++i)
+        source = dynamic_cast<const PlayerStatsSource*>(manager->componentAt(i));
+    PlayerStats stats;
+    if (!source || !source->GetPlayerStats(stats)) return;
+    SetText(XPAmount, stats.xp);
+    SetText(MaxXPAmount, stats.xpNextLevel);
+    SetText(MaxHealthAmount, stats.maxHealth);
+    SetText(level, stats.level);
+    if (GameObject* bar = XPBar.Get()) {
+        const float f = stats.xpNextLevel != 0
+                            ? static_cast<float>(stats.xp) / static_cast<float>(stats.xpNextLevel)
+                            : 0.0f;
+        bar->transform().SetLocalScale({f, 1, 1});
+    }
+    SetActive(XPBarEnd, stats.xp == stats.xpNextLevel);
+}
+
+} // namespace maz

@@ -1,0 +1,43 @@
+#pragma once
+// The play-level popup: play a world-map level (one life), or, without lives, watch a video for
+// five lives and start at once. Titles read "Level N".
+#include "engine/core/Handle.hpp"
+#include "framework/rewardedvideo/RewardedVideoMessages.hpp"
+#include "ui/PopupComponent.hpp"
+
+#include <string>
+#include <vector>
+
+namespace maz {
+
+class Button;
+class EventDispatcher;
+class Text;
+
+class PlayLevelPopupComponent : public PopupComponent {
+    MAZ_COMPONENT(PlayLevelPopupComponent, PopupComponent)
+public:
+    static constexpr const char* VideoPlacement = "worldmap.health";
+
+    int level = 0;            // set by the UI manager before the first frame
+    std::string goalTemplate; // designer data; nothing instantiates it
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The button actions; each returns whether it acted.
+    bool Play();
+    void ShowVideo();
+    bool CollectVideo();
+    bool Close();
+    void OnRewardedVideo(const RewardedVideoRewardedEvent& e);
+
+private:
+    Ref<GameObject> panelPlay, panelGoals, panelShowVideo, panelCollectVideo;
+    Ref<Button> buttonPlay, buttonShowVideo, buttonCollectVideo, buttonClose;
+    Ref<Text> textTitlePlay, textTitleShowVideo, textTitleCollectVideo;
+    std::vector<Ref<GameObject>> goalWidgets;
+    EventDispatcher* _events = nullptr;
+};
+
+} // namespace maz

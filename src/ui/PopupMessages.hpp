@@ -1,0 +1,44 @@
+#pragma once
+// The popup commands the UI manager serves. The legal, login-bonus and companion popups are opened
+// by commands of their own subsystems, included here so senders need one header.
+#include "framework/legal/LegalMessages.hpp"
+#include "framework/messaging/AbstractMessage.hpp"
+#include "game/home/TamagotchiMessages.hpp"
+#include "game/services/LoginBonusMessages.hpp"
+#include "ui/PopupId.hpp"
+
+namespace maz {
+
+// Closes an open popup; it slides out and is destroyed 1.2 s later. showAnimation is carried
+// but not read: a hidden popup always slides out.
+struct HidePopupCommand : AbstractCommand {
+    explicit HidePopupCommand(PopupId id, bool animate = true) : popupId(id), showAnimation(animate) {}
+    const PopupId popupId;
+    const bool showAnimation;
+};
+
+struct HideAllPopupsCommand : AbstractCommand {
+    explicit HideAllPopupsCommand(bool animate = true) : showAnimations(animate) {}
+    const bool showAnimations;
+};
+
+// `level` is carried, not passed to the popup.
+struct ShowLevelUpPopupCommand : AbstractCommand {
+    explicit ShowLevelUpPopupCommand(int levelNumber) : level(levelNumber) {}
+    const int level;
+};
+
+struct ShowPlayLevelPopupCommand : AbstractCommand {
+    explicit ShowPlayLevelPopupCommand(int levelNumber) : level(levelNumber) {}
+    const int level;
+};
+
+struct ShowSettingsPopupCommand : AbstractCommand {};
+struct ShowMatchCancelPopupCommand : AbstractCommand {};
+struct ShowMatchRewardPopupCommand : AbstractCommand {};
+struct ShowMatchOverPopupCommand : AbstractCommand {};
+
+// Sent by the level-up popup's button; nothing serves it.
+struct CollectRewardCommand : AbstractCommand {};
+
+} // namespace maz
