@@ -209,10 +209,11 @@ std::string UsageText() {
     for (const Flag& f : Flags())
         width = std::max(width, f.name.size() + (f.value.empty() ? 0 : f.value.size() + 1));
     for (const Flag& f : Flags()) {
-        std::string left = "  " + std::string(f.name);
-        if (!f.value.empty()) left += " " + std::string(f.value);
+        std::string left(2, ' ');
+        left.append(f.name);
+        if (!f.value.empty()) left.append(1, ' ').append(f.value);
         left.resize(width + 4, ' ');
-        out += left + std::string(f.help) + "\n";
+        out.append(left).append(f.help).append(1, '\n');
     }
     out += "\nExit codes: 0 done, 1 could not start or save, 2 bad argument or script, 3 a script step "
            "failed.\n";
