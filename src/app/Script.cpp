@@ -194,17 +194,8 @@ std::string ParseCommand(std::string_view line, ScriptCommand& cmd) {
 // Cameras that show a layer, in the order they draw (the last one is on top).
 std::vector<const Camera*> CamerasShowing(const Scene& scene, int layer) {
     std::vector<const Camera*> cams;
-    for (Component* c : scene.AllComponentsOfType(Camera::StaticType())) {
-        auto* cam = static_cast<const Camera*>(c);
-        if (!cam->isActiveAndEnabled()) continue;
-        if (layer < 0 || layer > 31 || !((cam->cullingMask >> layer) & 1u)) continue;
-        cams.push_back(cam);
-    }
-    const Camera* current = Camera::Current();
-    std::stable_sort(cams.begin(), cams.end(), [current](const Camera* a, const Camera* b) {
-        if (a->depth != b->depth) return a->depth < b->depth;
-        return (a == current) < (b == current);
-    });
+    for (const Camera* cam : Camera::AllInDrawOrder(scene))
+        if (layer >= 0 && layer <= 31 && ((cam->cullingMask >> layer) & 1u)) cams.push_back(cam);
     return cams;
 }
 
