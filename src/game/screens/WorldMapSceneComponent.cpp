@@ -36,11 +36,13 @@ GameObject* InstantiateAsset(Scene& scene, const AssetCatalogue* catalogue, cons
 } // namespace
 
 Vec3 WorldMapSceneComponent::GetMin() const {
-    return worldMapDefinition ? Vec3(worldMapDefinition->GetMin().x, worldMapDefinition->GetMin().y, 0) : Vec3{};
+    return worldMapDefinition ? Vec3(worldMapDefinition->GetMin().x, worldMapDefinition->GetMin().y, 0)
+                              : Vec3{};
 }
 
 Vec3 WorldMapSceneComponent::GetMax() const {
-    return worldMapDefinition ? Vec3(worldMapDefinition->GetMax().x, worldMapDefinition->GetMax().y, 0) : Vec3{};
+    return worldMapDefinition ? Vec3(worldMapDefinition->GetMax().x, worldMapDefinition->GetMax().y, 0)
+                              : Vec3{};
 }
 
 void WorldMapSceneComponent::Start() {
@@ -49,7 +51,8 @@ void WorldMapSceneComponent::Start() {
         for (size_t i = 0; i < worldMapDefinition->sectors.size(); ++i)
             BuildSector(static_cast<int>(i));
     if (GameObject* root = scene().FindWithTag("GameManager"))
-        if (auto* gameManager = root->GetComponent<GameManager>()) gameManager->RegisterWorldMap(&gameObject());
+        if (auto* gameManager = root->GetComponent<GameManager>())
+            gameManager->RegisterWorldMap(&gameObject());
 }
 
 void WorldMapSceneComponent::BuildSector(int sectorIndex) {
@@ -62,7 +65,8 @@ void WorldMapSceneComponent::BuildSector(int sectorIndex) {
     sectorObjects.emplace_back(sectorObject);
 
     for (const WorldMapPropDefinition& prop : sector.props) {
-        GameObject* propObject = InstantiateAsset(scene(), worldMapAssetCatalogue, prop.assetId, sectorObject);
+        GameObject* propObject =
+            InstantiateAsset(scene(), worldMapAssetCatalogue, prop.assetId, sectorObject);
         if (!propObject) continue;
         propObject->transform().SetLocalPosition(ToVec3(prop.position));
         propObject->transform().SetLocalScale(ToVec3(prop.scale));

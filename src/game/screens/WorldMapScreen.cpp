@@ -22,9 +22,9 @@ WorldMapScreen::WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& ass
                                const WorldMapDefinition& worldMapDefinition,
                                const WorldMapLevelCollection& worldMapLevelCollection,
                                const WorldMapService& worldMapService, UIManager* uiManager)
-    : _commandBus(commandBus), _worldMapAssetCatalogue(assetCatalogue), _worldMapDefinition(worldMapDefinition),
-      _worldMapLevelCollection(worldMapLevelCollection), _worldMapService(worldMapService),
-      _uiManager(uiManager) {}
+    : _commandBus(commandBus), _worldMapAssetCatalogue(assetCatalogue),
+      _worldMapDefinition(worldMapDefinition), _worldMapLevelCollection(worldMapLevelCollection),
+      _worldMapService(worldMapService), _uiManager(uiManager) {}
 
 void WorldMapScreen::Show(const AbstractScreenParameters* /*parameters*/) {
     SetupWorldMap();
@@ -50,7 +50,8 @@ void WorldMapScreen::SetupWorldMapCamera() {
     auto* cameraComponent = cameraObject->AddComponent<Camera>();
     cameraComponent->orthographicSize = 1;
     auto* fitter = cameraObject->AddComponent<WorldMapCameraComponent>();
-    if (GameObject* map = worldMap.Get()) fitter->worldMapSceneComponent = map->GetComponent<WorldMapSceneComponent>();
+    if (GameObject* map = worldMap.Get())
+        fitter->worldMapSceneComponent = map->GetComponent<WorldMapSceneComponent>();
     cameraComponent->MakeCurrent();
     worldMapCamera = cameraObject;
     camera = cameraComponent;

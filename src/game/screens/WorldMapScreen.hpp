@@ -28,8 +28,8 @@ public:
     // Everything given must outlive the screen.
     WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
                    const WorldMapDefinition& worldMapDefinition,
-                   const WorldMapLevelCollection& worldMapLevelCollection, const WorldMapService& worldMapService,
-                   UIManager* uiManager);
+                   const WorldMapLevelCollection& worldMapLevelCollection,
+                   const WorldMapService& worldMapService, UIManager* uiManager);
 
     void Show(const AbstractScreenParameters* parameters) override;
     void Update() override;

@@ -1,0 +1,40 @@
+#include "game/screens/ZoomComponent.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace maz {
+
+void ZoomComponent::FindCamera() {
+    if (matchCamera) return;
+    if (GameObject* obj = scene().FindWithTag("MAZCamera")) matchCamera = obj->GetComponent<Camera>();
+}
+
+void ZoomComponent::Start() {
+    FindCamera();
+}
+
+void ZoomComponent::Update() {
+    FindCamera();
+    if (Input::touchSupported()) {
+        if (Input::touchCount() != 2) return;
+        const Touch a = Input::GetTouch(0);
+        const Touch b = Input::GetTouch(1);
+        const float before = Vec2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+        const float now = Vec2::Distance(a.position, b.position);
+        Zoom(before - now, TouchZoomSpeed);
+    } else {
+        Zoom(Input::GetAxis("Mouse ScrollWheel"), MouseZoomSpeed);
+    }
+}
+
+void ZoomComponent::Zoom(float deltaMagnitudeDiff, float speed) {
+    Camera* camera = matchCamera.Get();
+    if (!camera) return;
+    camera->orthographicSize =
+        Clamp(camera->orthographicSize + deltaMagnitudeDiff * speed, ZoomMinBound, ZoomMaxBound);
+}
+
+} // namespace maz
