@@ -7,6 +7,12 @@ function(maz_settings target)
     if(MAZ_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # g++ 12's optimizer reports these inside libstdc++'s own string and vector code (false
+    # positives at -O2/-O3), so they cannot be errors in optimized builds.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds
+                                               -Wno-stringop-overflow -Wno-stringop-overread>)
+    endif()
   endif()
   if(MAZ_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
