@@ -52,9 +52,10 @@ std::optional<ItemQuantity> HomeFieldService::HarvestHomeField(int fieldId) {
     const HomeFieldDefinition* definition = _homeFieldDefinitionCollection.FindById(fieldId);
     HomeField* field = GetOrCreate(fieldId);
     if (!definition || !field) return std::nullopt;
-    const ItemQuantity harvest(static_cast<int>(definition->resourceId), definition->amount);
-    if (field->state == HomeFieldState::Harvestable) SwitchToStateGrowing(*field);
-    return harvest;
+    // Only a ripe field yields; a growing (or still locked) one gives nothing and keeps its timer.
+    if (field->state != HomeFieldState::Harvestable) return std::nullopt;
+    SwitchToStateGrowing(*field);
+    return ItemQuantity(static_cast<int>(definition->resourceId), definition->amount);
 }
 
 } // namespace maz

@@ -25,8 +25,8 @@ public:
     void Update();
     void SwitchToStateGrowing(HomeField& homeField);
     void SwitchToStateHarvestable(HomeField& homeField);
-    // The field's harvest. A ripe field starts growing again; a growing one also yields its
-    // amount but keeps its timer. Nothing for an undefined field.
+    // The harvest of a ripe field, which starts growing again. Nothing for a field that is not
+    // ripe (its timer keeps running) or not defined.
     std::optional<ItemQuantity> HarvestHomeField(int fieldId);
 
 private:

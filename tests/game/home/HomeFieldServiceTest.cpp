@@ -55,7 +55,7 @@ TEST_F(HomeFieldServiceTest, AFieldRipensOnlyStrictlyAfterItsEndTime) {
     EXPECT_EQ(State(2), HomeFieldState::Harvestable);
 }
 
-TEST_F(HomeFieldServiceTest, HarvestingYieldsTheAmountAndRestartsOnlyARipeField) {
+TEST_F(HomeFieldServiceTest, OnlyARipeFieldYieldsAndRestarts) {
     service.Update();
     Clock::SetUtc(T0 + 11);
     service.Update();
@@ -68,8 +68,7 @@ TEST_F(HomeFieldServiceTest, HarvestingYieldsTheAmountAndRestartsOnlyARipeField)
     EXPECT_EQ(State(1), HomeFieldState::Growing);
     EXPECT_EQ(fields.FindById(1)->timeEnd, T0 + 22);
 
-    auto again = service.HarvestHomeField(1); // still growing: yields, timer untouched
-    EXPECT_EQ(*again, ItemQuantity(1, 5));
+    EXPECT_FALSE(service.HarvestHomeField(1)); // still growing: nothing, timer untouched
     EXPECT_EQ(fields.FindById(1)->timeEnd, T0 + 22);
     EXPECT_EQ(log.lines, std::vector<std::string>{"1:1"});
 
