@@ -1,10 +1,10 @@
 #include "ui/LoadingScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneLoader.hpp"
 #include "engine/platform/Format.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/ProgressBar.hpp"
-#include "ui/SceneLoadOperation.hpp"
 
 namespace maz {
 
@@ -24,25 +24,15 @@ void LoadingScreen::UpdateProgressBar() {
 }
 
 Routine LoadingScreen::LoadScene(std::string name) {
-    _loading = true;
     co_await NextFrame();
-    std::unique_ptr<SceneLoadOperation> op = SceneLoaders::Begin(name);
-    if (!op) {
-        _loading = false;
-        co_return;
-    }
-    for (;;) {
-        op->Advance();
-        if (op->isDone()) break;
-        progress = op->progress();
+    std::shared_ptr<AsyncOperation> op = scene().System<SceneLoader>().LoadSceneAsync(name);
+    op->allowSceneActivation = false;
+    while (!op->isDone) {
+        progress = op->progress;
         UpdateProgressBar();
         if (progress >= ActivationProgress) op->allowSceneActivation = true;
         co_await NextFrame();
     }
-    // The activation may have replaced this screen; the routine dies with it.
-    progress = 1;
-    UpdateProgressBar();
-    _loading = false;
 }
 
 } // namespace maz

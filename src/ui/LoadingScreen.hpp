@@ -1,7 +1,8 @@
 #pragma once
-// The loading screen: loads the scene `sceneName` over the next frames and shows the progress on
-// its bar ("ProgressBar") and label ("ProgressBar.Text", "0%" .. "100%"). It allows the loaded
-// scene to activate once the progress reaches 0.9.
+// The loading screen: loads the scene `sceneName` through the scene loader and shows the progress
+// on its bar ("ProgressBar") and label ("ProgressBar.Text", "0%" .. "100%"). It lets the loaded
+// scene activate once the progress reaches 0.9; the activation replaces the loading screen with
+// the rest of its scene.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
@@ -23,16 +24,13 @@ public:
     float timeUpdated = 0; // not used
 
     void Start() override;
-    void Update() override { UpdateProgressBar(); }
     void UpdateProgressBar();
-    bool isLoading() const { return _loading; }
 
 private:
     Routine LoadScene(std::string name);
 
     Ref<ProgressBar> _progressBar;
     Ref<Text> _text;
-    bool _loading = false;
 };
 
 } // namespace maz

@@ -1,0 +1,90 @@
+// The maze header across the top: cancel button, the level's coin bar, the hero's level, XP and
+// maximum health. The right end stays free for the lives counter.
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "templates/ui/UiBuild.hpp"
+#include "templates/ui/UiTemplateBuilders.hpp"
+#include "ui/MatchHeaderPanelComponent_MAZ.hpp"
+
+namespace maz {
+
+using namespace UiBuild;
+
+namespace {
+
+// A trough with a fill that scales on x from its left edge, and a glowing cap at the right end.
+void Bar(Scene& scene, GameObject* parent, const char* name, const char* fillSprite, Vec2 pos, float width,
+         GameObject*& fill, GameObject*& end) {
+    GameObject* trough = &MakeImage(scene, parent, name, "bar_bg", pos, {width, 48})->gameObject();
+    fill = CreateUIObject(scene, std::string(name) + "Fill", trough);
+    RectOf(*fill).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {width - 16, 34}, {8, 0});
+    AddImage(fill, UiSprite(fillSprite));
+    end = &MakeImage(scene, trough, std::string(name) + "End", "bar_end", {width / 2 - 10, 0}, {44, 44})
+               ->gameObject();
+}
+
+} // namespace
+
+GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent) {
+    GameObject* root = PanelRoot(scene, parent, "MatchHeaderPanel");
+    root->SetTag(MatchHeaderPanelComponent_MAZ::Tag);
+    auto* header = root->AddComponent<MatchHeaderPanelComponent_MAZ>();
+
+    GameObject* background = CreateUIObject(scene, "Background", root);
+    RectOf(*background).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 250}, {0, 0});
+    AddImage(background, UiSprite("header_bg"));
+
+    // Coins of the level.
+    GameObject* coins = Box(scene, background, "CompleteCoinBar", {-150, 40}, {520, 80});
+    MakeImage(scene, coins, "Icon", "icon_coins_small", {-225, 0}, {70, 70});
+    GameObject *coinFill = nullptr, *coinEnd = nullptr;
+    Bar(scene, coins, "CoinBar", "bar_fill_gold", {-20, 0}, 300, coinFill, coinEnd);
+    header->CompleteCoinBar = coins;
+    header->CoinBar = coinFill;
+    header->CoinBarEnd = coinEnd;
+    header->CoinsAmount = MakeText(scene, coins, "CoinsAmount", "0", {170, 0}, {70, 60}, 40, Color::White(),
+                                   true, TextAnchor::MiddleRight);
+    MakeText(scene, coins, "Slash", "/", {215, 0}, {20, 60}, 40, Color::White(), true);
+    header->MaxCoinAmount = MakeText(scene, coins, "MaxCoinAmount", "0", {260, 0}, {70, 60}, 40,
+                                     Color::White(), true, TextAnchor::MiddleLeft);
+
+    // The hero: level, XP, maximum health.
+    GameObject* hero = Box(scene, background, "Hero", {-60, -50}, {700, 80});
+    MakeText(scene, hero, "LevelLabel", "Lv", {-320, 0}, {60, 60}, 36, Color::White(), true);
+    header->level = MakeText(scene, hero, "Level", "1", {-270, 0}, {60, 60}, 40, Color::White(), true,
+                             TextAnchor::MiddleLeft);
+    MakeImage(scene, hero, "XPIcon", "icon_xp_small", {-190, 0}, {64, 64});
+    GameObject *xpFill = nullptr, *xpEnd = nullptr;
+    Bar(scene, hero, "XPBar", "bar_fill_blue", {-20, 0}, 240, xpFill, xpEnd);
+    header->XPBar = xpFill;
+    header->XPBarEnd = xpEnd;
+    header->XPAmount = MakeText(scene, hero, "XPAmount", "0", {145, 0}, {70, 60}, 36, Color::White(), true,
+                                TextAnchor::MiddleRight);
+    MakeText(scene, hero, "Slash", "/", {190, 0}, {20, 60}, 36, Color::White(), true);
+    header->MaxXPAmount = MakeText(scene, hero, "MaxXPAmount", "0", {235, 0}, {70, 60}, 36, Color::White(),
+                                   true, TextAnchor::MiddleLeft);
+    MakeImage(scene, hero, "HealthIcon", "icon_health_small", {300, 0}, {60, 60});
+    header->MaxHealthAmount = MakeText(scene, hero, "MaxHealthAmount", "0", {370, 0}, {80, 60}, 40,
+                                       Color::White(), true, TextAnchor::MiddleLeft);
+
+    // Goal marks of the header family; the maze header keeps them hidden.
+    GameObject* goal = Box(scene, background, "Goal", {0, 0}, {10, 10});
+    header->colorGoalReached =
+        &MakeImage(scene, goal, "GoalReached", "icon_check", {0, 0}, {60, 60})->gameObject();
+    header->colorGoalNotReached =
+        &MakeImage(scene, goal, "GoalNotReached", "icon_cross", {0, 0}, {60, 60})->gameObject();
+    header->goalType = MakeText(scene, goal, "GoalType", "", {0, 0}, {10, 10}, 30);
+    header->currentPoints = MakeText(scene, goal, "CurrentPoints", "0", {0, 0}, {10, 10}, 30);
+    goal->SetActive(false);
+
+    // The cancel button is a direct child of the root.
+    GameObject* cancel = CreateUIObject(scene, "ButtonCancel", root);
+    RectOf(*cancel).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {120, 120}, {95, -125});
+    AddImage(cancel, UiSprite("btn_close"));
+    cancel->AddComponent<Button>();
+    return root;
+}
+
+} // namespace maz
