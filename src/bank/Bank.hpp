@@ -1,0 +1,49 @@
+#pragma once
+// The maze side's purse of coloured coins (tag "Bank"). Ten colours counted apart, kept in the
+// preference store under one key each, saved on every pause notice and on quit.
+#include "bank/CurrencyAmount.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+#include <map>
+#include <string>
+
+namespace maz {
+
+class AudioSource;
+class BankDisplayComponent;
+class Routine;
+
+class Bank : public Component {
+    MAZ_COMPONENT(Bank, Component)
+public:
+    // Preference key of a colour ("Currency_White_1" for GOLD ...).
+    static const char* PrefsKey(CurrencyType type);
+    // Count before anything was saved (25 GOLD, 30 RED, 30 BROWN, 20 GRASS, else 0).
+    static int StartingCount(CurrencyType type);
+
+    Ref<AudioSource> sound_1; // played when a delayed credit is booked
+
+    void Init(BankDisplayComponent* display);
+    void Add(const CurrencyAmount& amount);
+    void Add_Delayed(const CurrencyAmount& amount, float delaySeconds);
+    bool SubtractPossible(const CurrencyAmount& amount) const;
+    void Subtract(const CurrencyAmount& amount);
+    int Get(CurrencyType type) const;
+    const std::map<CurrencyType, int>& balance() const { return _balance; }
+    void Save();
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void Load();
+    void Refresh(CurrencyType type);
+    Routine AddLater(CurrencyAmount amount, float delaySeconds);
+
+    std::map<CurrencyType, int> _balance;
+    Ref<BankDisplayComponent> _bankDisplayComponent;
+};
+
+} // namespace maz

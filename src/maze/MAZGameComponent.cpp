@@ -1,0 +1,183 @@
+#include "maze/MAZGameComponent.hpp"
+
+#include "bank/Bank.hpp"
+#include "bank/BankDisplayComponent.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "maze/EventListener.hpp"
+#include "maze/HubTargets.hpp"
+#include "maze/MAZManager.hpp"
+
+namespace maz {
+
+namespace {
+template <class I>
+Component* FindWith(GameObject* g) {
+    if (!g) return nullptr;
+    for (size_t i = 0; i < g->componentCount(); ++i)
+        if (dynamic_cast<I*>(g->componentAt(i))) return g->componentAt(i);
+    return nullptr;
+}
+template <class I>
+I* As(const Ref<Component>& r) {
+    return dynamic_cast<I*>(r.Get());
+}
+GameObject* InstantiateIf(Scene& s, const std::string& name, GameObject* parent) {
+    return !name.empty() && Scene::HasTemplate(name) ? s.Instantiate(name, parent) : nullptr;
+}
+} // namespace
+
+MAZGameComponent* MAZGameComponent::Find(const Scene& scene) {
+    GameObject* g = scene.FindWithTag("MAZGameManager");
+    return g ? g->GetComponent<MAZGameComponent>() : nullptr;
+}
+
+void MAZGameComponent::Awake() {
+    Scene& s = scene();
+    if (GameObject* hub = InstantiateIf(s, eventListenerTemplate, &gameObject()))
+        _eventListener = hub->GetComponent<EventListener>();
+    if (GameObject* bank = InstantiateIf(s, bankTemplate, &gameObject())) _bank = bank->GetComponent<Bank>();
+    if (GameObject* display = InstantiateIf(s, bankDisplayTemplate, MAZCanvas.Get()))
+        _bankDisplay = display->GetComponent<BankDisplayComponent>();
+    if (Bank* bank = _bank.Get()) bank->Init(_bankDisplay.Get());
+    if (GameObject* sm = InstantiateIf(s, skillManagerTemplate, &gameObject())) {
+        _skillManager = FindWith<IMazeSkillManager>(sm);
+        if (auto* skills = As<IMazeSkillManager>(_skillManager))
+            if (Bank* bank = _bank.Get()) skills->Init(*bank);
+        if (EventListener* hub = _eventListener.Get())
+            if (Component* c = _skillManager.Get()) hub->RegisterSkillManager(c);
+    }
+    if (GameObject* gm = s.FindWithTag("GameManager")) _gameManager = gm;
+    _menuStatus = MenuStatus::WORLDMAP;
+    ShowBackground(false);
+    EventListener* hub = _eventListener.Get();
+    if (GameObject* fm = s.Find("FightManager")) {
+        _fightManager = FindWith<IMazeFightManager>(fm);
+        if (hub && _fightManager) hub->RegisterFightManager(_fightManager.Get());
+    }
+    if (GameObject* dm = s.Find("DungeonManager")) {
+        _dungeonManager = FindWith<IMazeDungeonManager>(dm);
+        if (hub && _dungeonManager) hub->RegisterDungeonManager(_dungeonManager.Get());
+    }
+    if (GameObject* dmm = s.Find("DailyMissionManager")) {
+        _dailyMissionManager = FindWith<IMazeDailyMissions>(dmm);
+        if (hub && _dailyMissionManager) hub->RegisterDailyMissionManager(_dailyMissionManager.Get());
+    }
+}
+
+MAZManager* MAZGameComponent::LoadLevel(int level) {
+    GameObject* g = InstantiateIf(scene(), MAZManagerTemplate, &gameObject());
+    MAZManager* m = g ? g->GetComponent<MAZManager>() : nullptr;
+    _MAZManager = m;
+    if (!m) return nullptr;
+    m->Init(_eventListener.Get(), _bank.Get(), _skillManager.Get(), MAZCanvas.Get());
+    m->LoadLevel(level);
+    return m;
+}
+
+void MAZGameComponent::EndMatch() {
+    // The match header panel (id 3) comes back with the UI manager; the panel itself is the UI's.
+    if (GameObject* header = scene().FindWithTag("MatchHeaderPanel")) header->SetActive(true);
+}
+
+void MAZGameComponent::FindWorldMapCamera() {
+    if (!_worldMapCamera) _worldMapCamera = scene().Find("WorldMapCamera");
+}
+
+void MAZGameComponent::ShowBackground(bool on) {
+    if (SpriteRenderer* bg = background.Get()) bg->gameObject().SetActive(on);
+}
+
+void MAZGameComponent::ShowWorldMapCamera(bool on) {
+    if (GameObject* cam = _worldMapCamera.Get()) cam->SetActive(on);
+}
+
+void MAZGameComponent::HeaderFirst(bool show) {
+    GameObject* header = scene().FindWithTag("MatchHeaderPanel");
+    if (!header) return;
+    header->SetActive(show);
+    if (!show) return;
+    for (size_t i = 0; i < header->componentCount(); ++i)
+        if (auto* panel = dynamic_cast<IMazeHeaderPanel*>(header->componentAt(i))) {
+            panel->ResetCoinCounter();
+            panel->UpdatePanel(false);
+        }
+}
+
+void MAZGameComponent::CloseViews(bool merge, bool skill, bool dungeon) {
+    EventListener* hub = _eventListener.Get();
+    if (merge && _menuStatus == MenuStatus::MERGE) {
+        if (auto* mm = As<IMazeMergeManager>(_mergeManager)) mm->Destroy();
+        _mergeManager.Reset();
+        if (hub) hub->ResetMergeManager();
+    }
+    if (skill && _menuStatus == MenuStatus::SKILL) {
+        if (auto* sm = As<IMazeSkillManager>(_skillManager)) sm->Close();
+        if (hub) hub->RemoveSkillDisplay();
+        if (Component* d = _skillDisplay.Get()) scene().Destroy(&d->gameObject());
+        _skillDisplay.Reset();
+    }
+    if (dungeon && _menuStatus == MenuStatus::DUNGEON)
+        if (auto* dm = As<IMazeDungeonManager>(_dungeonManager)) dm->CloseDungeon();
+}
+
+void MAZGameComponent::StartMerge() {
+    FindWorldMapCamera();
+    HeaderFirst(true);
+    CloseViews(false, true, true);
+    if (_menuStatus == MenuStatus::MERGE) return;
+    ShowBackground(true);
+    _menuStatus = MenuStatus::MERGE;
+    ShowWorldMapCamera(false);
+    if (GameObject* g = InstantiateIf(scene(), mergeManagerTemplate, &gameObject())) {
+        _mergeManager = FindWith<IMazeMergeManager>(g);
+        if (EventListener* hub = _eventListener.Get())
+            if (Component* c = _mergeManager.Get()) hub->RegisterMergeManager(c);
+        if (auto* mm = As<IMazeMergeManager>(_mergeManager))
+            if (Bank* bank = _bank.Get()) mm->Init(*bank, As<IMazeSkillManager>(_skillManager));
+    }
+}
+
+void MAZGameComponent::OpenWorldMap() {
+    FindWorldMapCamera();
+    HeaderFirst(true);
+    CloseViews(true, true, true);
+    if (_menuStatus == MenuStatus::WORLDMAP) return;
+    ShowBackground(false);
+    _menuStatus = MenuStatus::WORLDMAP;
+    if (EventListener* hub = _eventListener.Get()) hub->ResetMergeManager();
+    ShowWorldMapCamera(true);
+}
+
+void MAZGameComponent::OpenDungeon() {
+    FindWorldMapCamera();
+    HeaderFirst(true);
+    CloseViews(true, true, false);
+    if (_menuStatus == MenuStatus::DUNGEON) return;
+    ShowBackground(true);
+    _menuStatus = MenuStatus::DUNGEON;
+    ShowWorldMapCamera(false);
+    if (auto* dm = As<IMazeDungeonManager>(_dungeonManager)) dm->OpenDungeon();
+}
+
+void MAZGameComponent::OpenSkillMenu() {
+    FindWorldMapCamera();
+    HeaderFirst(false);
+    CloseViews(true, false, true);
+    if (_menuStatus == MenuStatus::SKILL) return;
+    if (auto* sm = As<IMazeSkillManager>(_skillManager)) sm->Open();
+    ShowBackground(true);
+    _menuStatus = MenuStatus::SKILL;
+    ShowWorldMapCamera(false);
+    if (GameObject* g = InstantiateIf(scene(), skillDisplayTemplate, MAZCanvas.Get())) {
+        _skillDisplay = FindWith<IMazeSkillDisplay>(g);
+        if (auto* d = As<IMazeSkillDisplay>(_skillDisplay)) {
+            if (auto* sm = As<IMazeSkillManager>(_skillManager)) d->Init(*sm);
+            if (EventListener* hub = _eventListener.Get()) hub->RegisterSkillDisplay(_skillDisplay.Get());
+            d->UpdateDisplay();
+        }
+    }
+}
+
+} // namespace maz

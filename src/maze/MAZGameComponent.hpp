@@ -1,0 +1,71 @@
+#pragma once
+// The maze level host (tag "MAZGameManager"), long-lived: when created it builds the event hub, the
+// bank and its display, the skill manager, and finds the fight, dungeon and daily-mission managers.
+// It switches the lower menu between world map, merge board, skill menu and dungeon, and makes one
+// maze manager per match.
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "maze/MenuStatus.hpp"
+
+#include <string>
+
+namespace maz {
+
+class Bank;
+class BankDisplayComponent;
+class EventListener;
+class GameObject;
+class MAZManager;
+class SpriteRenderer;
+
+class MAZGameComponent : public Component {
+    MAZ_COMPONENT(MAZGameComponent, Component)
+public:
+    // Designer values (template names).
+    std::string MAZManagerTemplate = "Maze/MAZManager";
+    std::string mergeManagerTemplate = "MergeManager";
+    std::string skillManagerTemplate = "SkillManager";
+    std::string eventListenerTemplate = "Maze/EventListener";
+    std::string bankTemplate = "Bank/Bank";
+    Ref<GameObject> MAZCanvas;
+    std::string bankDisplayTemplate = "Bank/BankDisplay";
+    std::string skillDisplayTemplate = "SkillDisplay";
+    Ref<SpriteRenderer> background;
+
+    // Run time.
+    Ref<MAZManager> _MAZManager;
+    Ref<Component> _mergeManager;
+    Ref<Component> _skillManager;
+    Ref<EventListener> _eventListener;
+    Ref<Bank> _bank;
+    Ref<BankDisplayComponent> _bankDisplay;
+    Ref<Component> _skillDisplay;
+    Ref<Component> _fightManager;
+    Ref<Component> _dungeonManager;
+    Ref<Component> _dailyMissionManager;
+    Ref<GameObject> _worldMapCamera;
+    MenuStatus _menuStatus = MenuStatus::WORLDMAP;
+    Ref<GameObject> _gameManager;
+
+    // The host of the scene (tag "MAZGameManager"), or nullptr.
+    static MAZGameComponent* Find(const Scene& scene);
+
+    // level: the match's level number - 1 (-1 without match data).
+    MAZManager* LoadLevel(int level);
+    void EndMatch();
+    void StartMerge();
+    void OpenWorldMap();
+    void OpenDungeon();
+    void OpenSkillMenu();
+
+    void Awake() override;
+
+private:
+    void FindWorldMapCamera();
+    void CloseViews(bool merge, bool skill, bool dungeon);
+    void HeaderFirst(bool show);
+    void ShowBackground(bool on);
+    void ShowWorldMapCamera(bool on);
+};
+
+} // namespace maz

@@ -1,0 +1,22 @@
+#pragma once
+// The running match as the maze sees it: reaching the exit completes goal 1 and uses a turn; a
+// level that cannot be played cancels the match. By default these go to the GameManager's match
+// service; tests and the sandbox put their own in its place.
+#include <memory>
+
+namespace maz {
+
+class MazeMatch {
+public:
+    virtual ~MazeMatch() = default;
+    virtual void IncrementGoal(int goalId, int amount) = 0;
+    virtual void UseTurns(int turns) = 0;
+    virtual void CancelMatch() = 0;
+};
+
+// The match to report to: the override when one is set, else the GameManager's match service,
+// else nullptr (nothing to report to).
+MazeMatch* CurrentMazeMatch();
+void SetMazeMatchOverride(std::shared_ptr<MazeMatch> match); // nullptr: back to the match service
+
+} // namespace maz

@@ -1,0 +1,18 @@
+#include "templates/maze/MazeTemplates.hpp"
+
+namespace maz {
+
+void RegisterMazeTemplates() {
+    maze_templates::RegisterHero();
+    maze_templates::RegisterPickups();
+    maze_templates::RegisterDoors();
+    maze_templates::RegisterSwitches();
+    maze_templates::RegisterPortal();
+    maze_templates::RegisterHazards();
+    maze_templates::RegisterEffects();
+    maze_templates::RegisterMazeUi();
+    maze_templates::RegisterManagers();
+    maze_templates::RegisterBank();
+}
+
+} // namespace maz

@@ -1,0 +1,23 @@
+#pragma once
+// Registers every maze and bank template ("Maze/Player", "Maze/Coin", ..., "Bank/BankDisplay") and
+// the piece recipes the level builder uses. Call once at start-up (before a maze is built); calling
+// it again is harmless.
+namespace maz {
+
+void RegisterMazeTemplates();
+
+// The parts, one per file.
+namespace maze_templates {
+void RegisterHero();
+void RegisterPickups();
+void RegisterDoors();
+void RegisterSwitches();
+void RegisterPortal();
+void RegisterHazards();
+void RegisterEffects();
+void RegisterMazeUi();
+void RegisterManagers();
+void RegisterBank();
+} // namespace maze_templates
+
+} // namespace maz
