@@ -25,10 +25,10 @@
 
 namespace maz {
 
-HomeScreen::HomeScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+HomeScreen::HomeScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                        const HomeSceneDefinition& homeSceneDefinition, HomeFieldService& homeFieldService,
                        const LoginBonusService& loginBonusService, UIManager* uiManager)
-    : _commandBus(commandBus), _homeSceneAssetCatalogue(assetCatalogue),
+    : _commandBus(commandBus), _homeSceneAssetCatalogue(std::move(assetCatalogue)),
       _homeSceneDefinition(homeSceneDefinition), _homeFieldService(homeFieldService),
       _loginBonusService(loginBonusService), _uiManager(uiManager) {}
 

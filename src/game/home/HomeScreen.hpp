@@ -8,10 +8,10 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "framework/screens/AbstractScreen.hpp"
+#include "framework/utilities/AssetCatalogue.hpp"
 
 namespace maz {
 
-class AssetCatalogue;
 class Camera;
 class CommandBus;
 class EventDispatcher;
@@ -29,8 +29,8 @@ public:
     // The template of the control that leads back to the world map (nothing when missing).
     static constexpr const char* WorldMapControlsTemplate = "HomeWorldMapControls";
 
-    // Everything given must outlive the screen.
-    HomeScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+    // Everything given by reference must outlive the screen; the catalogue is copied.
+    HomeScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                const HomeSceneDefinition& homeSceneDefinition, HomeFieldService& homeFieldService,
                const LoginBonusService& loginBonusService, UIManager* uiManager);
 
@@ -62,7 +62,7 @@ private:
     std::optional<Vec3> CounterPosition(int itemId) const;
 
     CommandBus& _commandBus;
-    [[maybe_unused]] const AssetCatalogue& _homeSceneAssetCatalogue;
+    AssetCatalogue _homeSceneAssetCatalogue; // carried, not read
     const HomeSceneDefinition& _homeSceneDefinition;
     HomeFieldService& _homeFieldService;
     const LoginBonusService& _loginBonusService;

@@ -29,7 +29,10 @@ void WorldMapLevelComponent::Start() {
     _star3 = gameObject().FindDotted<SpriteRenderer>("Canvas.Star3");
     _textLevel = gameObject().FindDotted<TextMesh>("TextLevel");
     if (!worldMapService) _gameManager = GameManager::Find();
-    if (TextMesh* text = _textLevel.Get()) text->text = std::to_string(level);
+    // The number, and any shadow copy of it under the label.
+    if (TextMesh* text = _textLevel.Get())
+        for (TextMesh* copy : text->gameObject().GetComponentsInChildren<TextMesh>(true))
+            copy->text = std::to_string(level);
 
     GameObject* arrowObject = arrow.Get();
     if (worldMapLevel) {

@@ -18,11 +18,11 @@
 
 namespace maz {
 
-WorldMapScreen::WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+WorldMapScreen::WorldMapScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                                const WorldMapDefinition& worldMapDefinition,
                                const WorldMapLevelCollection& worldMapLevelCollection,
                                const WorldMapService& worldMapService, UIManager* uiManager)
-    : _commandBus(commandBus), _worldMapAssetCatalogue(assetCatalogue),
+    : _commandBus(commandBus), _worldMapAssetCatalogue(std::move(assetCatalogue)),
       _worldMapDefinition(worldMapDefinition), _worldMapLevelCollection(worldMapLevelCollection),
       _worldMapService(worldMapService), _uiManager(uiManager) {}
 

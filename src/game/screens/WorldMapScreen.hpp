@@ -7,10 +7,10 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "framework/screens/AbstractScreen.hpp"
+#include "framework/utilities/AssetCatalogue.hpp"
 
 namespace maz {
 
-class AssetCatalogue;
 class Camera;
 class CommandBus;
 class GameObject;
@@ -25,8 +25,8 @@ public:
     // The template of the control that leads to the home screen (empty: none).
     static constexpr const char* HomeControlsTemplate = "WorldMapHomeControls";
 
-    // Everything given must outlive the screen.
-    WorldMapScreen(CommandBus& commandBus, const AssetCatalogue& assetCatalogue,
+    // Everything given by reference must outlive the screen; the catalogue is copied.
+    WorldMapScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                    const WorldMapDefinition& worldMapDefinition,
                    const WorldMapLevelCollection& worldMapLevelCollection,
                    const WorldMapService& worldMapService, UIManager* uiManager);
@@ -50,7 +50,7 @@ private:
     void SetupHomeControls();
 
     CommandBus& _commandBus;
-    const AssetCatalogue& _worldMapAssetCatalogue;
+    AssetCatalogue _worldMapAssetCatalogue;
     const WorldMapDefinition& _worldMapDefinition;
     const WorldMapLevelCollection& _worldMapLevelCollection;
     const WorldMapService& _worldMapService;

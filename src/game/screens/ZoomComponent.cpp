@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
+#include "maze/MAZCamera.hpp"
 
 namespace maz {
 
 void ZoomComponent::FindCamera() {
     if (matchCamera) return;
-    if (GameObject* obj = scene().FindWithTag("MAZCamera")) matchCamera = obj->GetComponent<Camera>();
+    if (GameObject* obj = scene().FindWithTag("MAZCamera")) matchCamera = obj->GetComponent<MAZCamera>();
 }
 
 void ZoomComponent::Start() {
@@ -31,7 +31,7 @@ void ZoomComponent::Update() {
 }
 
 void ZoomComponent::Zoom(float deltaMagnitudeDiff, float speed) {
-    Camera* camera = matchCamera.Get();
+    MAZCamera* camera = matchCamera.Get();
     if (!camera) return;
     camera->orthographicSize =
         Clamp(camera->orthographicSize + deltaMagnitudeDiff * speed, ZoomMinBound, ZoomMaxBound);

@@ -1,0 +1,88 @@
+// The ways between the world map and the home screen, drawn like the footer's tabs, and the home
+// screen's fruit counters.
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/currency/CurrencyId.hpp"
+#include "game/home/HomeFruitCounterComponent.hpp"
+#include "game/screens/ScreenTabComponent.hpp"
+#include "templates/screens/ScreenTemplateBuilders.hpp"
+#include "templates/ui/UiBuild.hpp"
+
+namespace maz {
+
+namespace {
+
+using namespace UiBuild;
+
+// An element anchored at a corner of its parent: `pos` is its centre from that corner.
+GameObject* Cornered(Scene& scene, GameObject* parent, const std::string& name, Vec2 corner, Vec2 pos,
+                     Vec2 size) {
+    GameObject* obj = CreateUIObject(scene, name, parent);
+    RectOf(*obj).Set(corner, corner, {0.5f, 0.5f}, size, pos);
+    return obj;
+}
+
+// A tab card in the footer's style: the footer's wood behind an icon, a white label under it.
+GameObject* FooterStyleTab(Scene& scene, GameObject* canvas, const std::string& name, const std::string& icon,
+                           const std::string& label, Vec2 pos, ScreenId target) {
+    GameObject* tab = Cornered(scene, canvas, name, {0, 0}, pos, {210, 240});
+    AddImage(tab, UiSprite("footer_bg"));
+    tab->AddComponent<Button>();
+    tab->AddComponent<ScreenTabComponent>()->target = target;
+    Image* picture = MakeImage(scene, tab, "Image", icon, {0, 22}, {150, 150});
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    MakeText(scene, tab, "Label", label, {0, -82}, {200, 44}, 34, Color::White(), true)->raycastTarget =
+        false;
+    return tab;
+}
+
+GameObject* BuildWorldMapHomeControls(Scene& scene, GameObject* parent) {
+    GameObject* root = PanelRoot(scene, parent, "WorldMapHomeControls");
+    // Above the footer, at the left edge of the map.
+    FooterStyleTab(scene, root, "ButtonHome", "MAZ/Images/Home/main_building", "Home", {135, 375},
+                   ScreenId::Home);
+    return root;
+}
+
+GameObject* FruitCounter(Scene& scene, GameObject* strip, const std::string& name, int itemId,
+                         const std::string& icon, float x) {
+    GameObject* counter = Box(scene, strip, name, {x, 0}, {190, 100});
+    counter->AddComponent<HomeFruitCounterComponent>()->itemId = itemId;
+    MakeImage(scene, counter, "Icon", icon, {-50, 0}, {84, 84})->raycastTarget = false;
+    MakeText(scene, counter, "Amount", "0", {45, 0}, {100, 80}, 50, Color::White(), true,
+             TextAnchor::MiddleLeft)
+        ->raycastTarget = false;
+    return counter;
+}
+
+GameObject* BuildHomeWorldMapControls(Scene& scene, GameObject* parent) {
+    GameObject* root = PanelRoot(scene, parent, "HomeWorldMapControls");
+    FooterStyleTab(scene, root, "ButtonWorldMap", "MAZ/Images/UI/tab_worldmap", "Map", {135, 150},
+                   ScreenId::WorldMap);
+
+    GameObject* strip = CreateUIObject(scene, "Fruit", root);
+    RectOf(*strip).Set({0, 1}, {0, 1}, {0, 1}, {610, 110}, {30, -40});
+    AddImage(strip, UiSprite("panel_dark"))->raycastTarget = false;
+    FruitCounter(scene, strip, "Lemon", static_cast<int>(ResourceId::Lemon), "icon_lemon", -200);
+    FruitCounter(scene, strip, "Apple", static_cast<int>(ResourceId::Apple), "icon_apple", 0);
+    FruitCounter(scene, strip, "Orange", static_cast<int>(ResourceId::Orange), "icon_orange", 200);
+    return root;
+}
+
+} // namespace
+
+void RegisterScreenControlTemplates() {
+    Scene::RegisterTemplate("WorldMapHomeControls", BuildWorldMapHomeControls);
+    Scene::RegisterTemplate("HomeWorldMapControls", BuildHomeWorldMapControls);
+}
+
+} // namespace maz
