@@ -1,0 +1,131 @@
+// The health counter, the maze header's coin count and cancel button, and the footer.
+#include "UiGameFixture.hpp"
+
+#include "engine/ui/Text.hpp"
+#include "ui/HealthPanelComponent.hpp"
+#include "ui/MatchFooterPanel.hpp"
+#include "ui/MatchHeaderPanelComponent_MAZ.hpp"
+#include "ui/MenuNavigationHost.hpp"
+
+namespace maz::test {
+namespace {
+
+class PanelsTest : public UiGameFixture {};
+
+TEST_F(PanelsTest, TheHealthCounterStepsTowardTheBalanceOneStepPerTwentiethOfASecond) {
+    services.currencyService.DebitCurrency(2, Lives() - 3);
+    ui->ShowPanel(PanelId::Health);
+    Frame();
+    auto* panel = ui->GetPanel<HealthPanelComponent>(PanelId::Health);
+    Text* text = panel->gameObject().FindDotted<Text>("Background.Text");
+    // The forced first step from 0 toward 3.
+    EXPECT_EQ(text->text(), "1");
+    Run(0.5f);
+    EXPECT_EQ(text->text(), "3");
+
+    services.currencyService.CreditCurrency(2, 247);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 200 && shown.size() < 14; ++i) {
+        Frame();
+        if (shown.empty() || shown.back() != text->text()) shown.push_back(text->text());
+    }
+    const std::vector<std::string> expected = {"3",   "103", "203", "213", "223", "233", "243",
+                                               "244", "245", "246", "247", "248", "249", "250"};
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(PanelsTest, TheMazeHeaderCountsTheLevelsCoinsAndHidesCancelWithoutALevel) {
+    auto* header = ui->GetPanel<MatchHeaderPanelComponent_MAZ>(PanelId::MatchHeader);
+    GameObject* cancel = header->gameObject().FindChild("ButtonCancel");
+    EXPECT_FALSE(cancel->activeSelf()); // no level loaded
+    EXPECT_FALSE(header->CompleteCoinBar->activeSelf());
+
+    for (int i = 0; i < 12; ++i)
+        scene.CreateObject("Coin" + std::to_string(i))->SetTag("Coin");
+    header->ResetCoinCounter();
+    header->UpdatePanel();
+    EXPECT_TRUE(cancel->activeSelf());
+    EXPECT_EQ(header->CoinsAmount->text(), "0");
+    EXPECT_EQ(header->MaxCoinAmount->text(), "12");
+    for (int i = 1; i <= 11; ++i)
+        header->UpdatePanel(true);
+    header->UpdatePanel(); // a won fight redraws without counting
+    EXPECT_EQ(header->CoinsAmount->text(), "11");
+    EXPECT_NEAR(header->CoinBar->transform().localScale().x, 11.0f / 12.0f, 1e-5f);
+    EXPECT_FALSE(header->CoinBarEnd->activeSelf());
+    header->UpdatePanel(true);
+    EXPECT_FLOAT_EQ(header->CoinBar->transform().localScale().x, 1.0f);
+    EXPECT_TRUE(header->CoinBarEnd->activeSelf());
+
+    for (GameObject* coin : scene.FindAllWithTag("Coin"))
+        scene.Destroy(coin);
+    Frame();
+    header->ResetCoinCounter();
+    header->UpdatePanel();
+    EXPECT_FALSE(cancel->activeSelf());
+
+    // The cancel button opens the cancel popup after its pulse.
+    header->maxCoinNumber = 1;
+    header->UpdatePanel();
+    cancel->GetComponent<Button>()->OnPointerClick(0);
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchCancel));
+    Run(0.55f);
+    EXPECT_TRUE(ui->IsPopupOpen(PopupId::MatchCancel));
+}
+
+struct FakeHost : Component, MenuNavigationHost {
+    MAZ_COMPONENT(FakeHost, Component)
+public:
+    void OpenWorldMap() override { calls.push_back("map"); }
+    void StartMerge() override { calls.push_back("merge"); }
+    void OpenSkillMenu() override { calls.push_back("skills"); }
+    void OpenDungeon() override { calls.push_back("dungeon"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PanelsTest, TheFooterTabsHighlightThemselvesAndSettingsOpensOnce) {
+    GameObject* hostObj = scene.CreateObject("MAZGame");
+    hostObj->SetTag("MAZGameManager");
+    auto* host = hostObj->AddComponent<FakeHost>();
+    GameObject* map = scene.CreateObject("WorldMap");
+    UiContext::Of(scene)->worldMap = [&] { return map; };
+    ui->ShowPanel(PanelId::MatchFooter);
+    Frame();
+    GameObject* footer = &ui->GetPanel<MatchFooterPanel>(PanelId::MatchFooter)->gameObject();
+    auto hover = [&](const char* tab) {
+        return footer->FindDotted(std::string("Footer.Panel.") + tab + ".Image_hover")->activeSelf();
+    };
+    auto plain = [&](const char* tab) {
+        return footer->FindDotted(std::string("Footer.Panel.") + tab + ".Image")->activeSelf();
+    };
+    EXPECT_TRUE(hover("Worldmap"));
+    EXPECT_FALSE(plain("Worldmap"));
+    EXPECT_FALSE(hover("Skills"));
+
+    Click(footer, "Footer.Panel.Skills");
+    EXPECT_TRUE(hover("Skills"));
+    EXPECT_FALSE(plain("Skills"));
+    for (const char* tab : {"Worldmap", "Merge", "Dungeon"}) {
+        EXPECT_FALSE(hover(tab)) << tab;
+        EXPECT_TRUE(plain(tab)) << tab;
+    }
+    EXPECT_FALSE(map->activeSelf());
+    Click(footer, "Footer.Panel.Merge");
+    Click(footer, "Footer.Panel.Dungeon");
+    Click(footer, "Footer.Panel.Worldmap");
+    EXPECT_TRUE(map->activeSelf());
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"skills", "merge", "dungeon", "map"}));
+
+    Click(footer, "Footer.ButtonSettings");
+    Click(footer, "Footer.ButtonSettings");
+    EXPECT_TRUE(isOptionPopUpOpen);
+    EXPECT_EQ(scene.FindObjectsOfType<PopupComponent>().size(), 1u);
+    Frame();
+    Click(&ui->GetPopup(PopupId::Settings)->gameObject(), "Background.ButtonClose");
+    EXPECT_FALSE(isOptionPopUpOpen);
+    Click(footer, "Footer.ButtonSettings");
+    EXPECT_TRUE(ui->IsPopupOpen(PopupId::Settings));
+}
+
+} // namespace
+} // namespace maz::test
