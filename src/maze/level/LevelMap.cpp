@@ -468,7 +468,8 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
             if (!CheckValue(prop, it->second, why))
                 r.errors.push_back(who + ": field \"" + prop.name + "\" = \"" + it->second + "\": " + why);
         }
-        for (auto& [key, value] : p.properties) {
+        for (const auto& entry : p.properties) {
+            const std::string& key = entry.first;
             bool known = std::any_of(cls->properties.begin(), cls->properties.end(),
                                      [&](const PieceProperty& q) { return q.name == key; });
             if (!known) r.errors.push_back(who + ": field \"" + key + "\" is not a field of " + cls->name);
