@@ -2,9 +2,10 @@
 
 #include "app/AppConfig.hpp"
 #include "app/AppPlatform.hpp"
+#include "app/BootScene.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Script.hpp"
-#include "app/TestScene.hpp"
+#include "engine/core/SceneLoader.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/input/PlatformEvents.hpp"
@@ -125,11 +126,10 @@ int Usage(const std::string& message) {
 } // namespace
 
 void PrepareBootScene(Scene& scene) {
-    SetOverlayPass([](Scene& s, Graphics& g) { DrawScreenCanvases(s, g); });
-    scene.System<RenderSystem>().AddCameraPass(
-        [&scene](const RenderView& view) { DrawWorldCanvases(scene, view.graphics, view.camera); });
-    // The game's boot scene replaces this line once it exists.
-    BuildTestScene(scene);
+    // Canvases hook themselves into drawing (the event system adds the UI passes).
+    const AppConfig& config = GetAppConfig();
+    RegisterGameScenes({config.sdks, config.levelPath});
+    scene.System<SceneLoader>().LoadScene("Loading");
 }
 
 int RunApp(int argc, char** argv) {

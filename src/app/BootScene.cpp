@@ -3,12 +3,19 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneLoader.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/GameManager.hpp"
+#include "game/screens/GameScreens.hpp"
+#include "maze/MAZGameComponent.hpp"
+#include "maze/MAZManager.hpp"
 #include "templates/game/GameTemplates.hpp"
+#include "templates/maze/MazeTemplates.hpp"
+#include "templates/screens/ScreenTemplates.hpp"
 #include "templates/ui/UiTemplates.hpp"
 
 namespace maz {
@@ -34,6 +41,9 @@ Camera* AddCamera(GameObject* g, float size, float depth, bool enabled) {
 void BuildBootScene(Scene& scene, const BootOptions& options) {
     RegisterGameTemplates();
     RegisterUiTemplates();
+    RegisterScreenTemplates();
+    RegisterMazeTemplates();
+    if (!options.levelOverride.empty()) MAZManager::SetNextLevelOverride(options.levelOverride);
 
     scene.BeginBuild();
     // Cameras first: the main camera draws the screens; the merge and dungeon views switch on later.
@@ -56,16 +66,38 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     Named(scene, "DailyMissionManager", "DailyMissionManager");
     Named(scene, "PlayerManager", "PlayerManager");
 
-    GameObject* canvasObj = Named(scene, "MAZCanvas", "MAZCanvas");
+    GameObject* canvasObj = CreateUIObject(scene, "MAZCanvas");
+    canvasObj->SetTag("MAZCanvas");
     canvasObj->AddComponent<Canvas>();
+
+    // The long-lived maze host, after the managers it finds by name.
+    GameObject* host = Named(scene, "MAZGameManager", "MAZGameManager");
+    host->AddComponent<MAZGameComponent>()->MAZCanvas = canvasObj;
 
     GameObject* gmObj = Named(scene, "GameManager", "GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
     gm->sdks = options.sdks;
     gm->ShowWorldMap = true;
+    gm->screenFactory = CreateGameScreens;
     auto* music = gmObj->AddComponent<AudioSource>(AudioClip::LoadMusic("music_loop"), true, true);
     music->volume = 0.6f;
     scene.EndBuild();
+}
+
+void RegisterGameScenes(const BootOptions& options) {
+    RegisterUiTemplates();
+    // The first scene: a camera and the loading screen, which loads "Game" (the sprites first).
+    SceneLoader::RegisterScene("Loading",
+                               {[](Scene& scene) {
+                                    GameObject* cam = scene.CreateObject("LoadingCamera", Vec3{0, 0, -10});
+                                    auto* c = cam->AddComponent<Camera>();
+                                    c->backgroundColor = Color::Hex(0xf6ecd9);
+                                    c->MakeCurrent();
+                                    scene.Instantiate("LoadingScreen");
+                                },
+                                {}});
+    SceneLoader::RegisterScene("Game", {[options](Scene& scene) { BuildBootScene(scene, options); },
+                                        [] { return SpritesUnder("MAZ"); }});
 }
 
 } // namespace maz

@@ -16,4 +16,8 @@ struct BootOptions {
 // the maze host, "MAZCanvas", the merge and dungeon cameras and the start-up background.
 void BuildBootScene(Scene& scene, const BootOptions& options);
 
+// Registers the scenes the program loads by name: "Loading" (the first, with the loading screen)
+// and "Game" (the boot scene above, once the sprites are loaded).
+void RegisterGameScenes(const BootOptions& options);
+
 } // namespace maz
