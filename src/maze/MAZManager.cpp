@@ -187,7 +187,12 @@ void MAZManager::LoadLevel(int id) {
         }
     if (GameObject* cam = scene().FindWithTag("MatchCamera")) _matchCamera = cam->GetComponent<Camera>();
     if (GameObject* vcam = scene().FindWithTag("MAZCamera"))
-        if (auto* mc = vcam->GetComponent<MAZCamera>()) mc->SetBounds(LevelBounds(map));
+        if (auto* mc = vcam->GetComponent<MAZCamera>()) {
+            // Room below the maze for the stick and above it for the header, so the hero is never
+            // under them at the edges of the level.
+            Rect b = LevelBounds(map);
+            mc->SetBounds({b.x, b.y - 45, b.w, b.h + 45 + 50});
+        }
     if (auto* header = FindOn<IMazeHeaderPanel>(scene().FindWithTag("MatchHeaderPanel"))) {
         header->ResetCoinCounter();
         header->UpdatePanel(false);

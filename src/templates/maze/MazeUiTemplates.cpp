@@ -20,7 +20,7 @@ Image* AddImage(GameObject* g, const std::string& path) {
 }
 
 // The stick's touch area covers the lower part of the screen (the maze manager scales it by 10
-// and puts its centre 500 reference pixels up); the stick itself starts low in the middle.
+// and puts its centre 500 reference pixels up); the stick itself waits low on the left.
 GameObject* BuildJoystick(Scene& s, GameObject* parent) {
     GameObject* root = CreateUIObject(s, "Joystick", parent);
     RectOf(*root).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {108, 100}, {0, 500});
@@ -29,7 +29,7 @@ GameObject* BuildJoystick(Scene& s, GameObject* parent) {
     auto* stick = root->AddComponent<FixedJoystick>();
 
     GameObject* bg = CreateUIObject(s, "Background", root);
-    RectOf(*bg).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {25.6f, 25.6f}, {0, -18});
+    RectOf(*bg).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {25.6f, 25.6f}, {-30, -28});
     Image* bgImage = AddImage(bg, "MAZ/Images/UI/joystick_base");
     bgImage->raycastTarget = false;
     GameObject* handle = CreateUIObject(s, "Handle", bg);

@@ -1,0 +1,82 @@
+#include "MazeTestSupport.hpp"
+
+#include "engine/render/Graphics.hpp"
+#include "engine/render/Renderer.hpp"
+#include "maze/MazeSandbox.hpp"
+#include "maze/pieces/ExitComponent.hpp"
+#include "maze/sandbox/SandboxMatchComponent.hpp"
+
+#include <cstdlib>
+
+using namespace maz;
+using namespace maz::test;
+
+namespace {
+
+struct Sandbox : ::testing::Test {
+    Scene scene;
+    std::vector<std::string> errors;
+    Sandbox() {
+        scene.MakeCurrent();
+        Audio::OpenSilent();
+        Input::Reset();
+        PreferenceStore::Global().Clear();
+        Log::SetQuiet(true);
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~Sandbox() override {
+        Input::Reset();
+        scene.DestroyAll();
+        SetMazeMatchOverride(nullptr);
+        MAZManager::SetNextLevelOverride("");
+        Log::SetSink({});
+        Log::SetQuiet(false);
+        PreferenceStore::Global().Clear();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Tick(1.0f / 60.0f);
+    }
+};
+
+// Every shipped level builds: a hero, an exit, coins, and nothing refused.
+TEST_F(Sandbox, EveryShippedLevelBuildsAndRuns) {
+    for (const std::string& path : MAZManager::ShippedLevels()) {
+        SCOPED_TRACE(path);
+        scene.DestroyAll();
+        errors.clear();
+        BuildMazeSandbox(scene, path);
+        Frames(3);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+        MAZManager* m = MAZManager::Find(scene);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->_isRunning);
+        EXPECT_NE(scene.FindWithTag("Player"), nullptr);
+        EXPECT_FALSE(scene.FindAllWithTag("Coin").empty());
+        EXPECT_NE(scene.FindObjectOfType<ExitComponent>(), nullptr);
+    }
+}
+
+// Renders a level mid-play to a PNG (in MAZ_SHOT_DIR when set) for a person to look at.
+TEST_F(Sandbox, RendersALevelMidPlay) {
+    const char* dir = std::getenv("MAZ_SHOT_DIR");
+    const char* which = std::getenv("MAZ_SHOT_LEVEL");
+    std::string level = which ? which : "05";
+    auto g = Graphics::CreateOffscreen(540, 960);
+    ASSERT_TRUE(g);
+    BuildMazeSandbox(scene, std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/level_" + level + ".tmj");
+    Frames(2);
+    Input::SetStickOverride({1, 0.3f}, true);
+    Frames(40);
+    Input::SetStickOverride({0, 0}, false);
+    Frames(20);
+    RenderScene(scene, *g);
+    std::string file = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + "maze_level_" + level + ".png";
+    ASSERT_TRUE(g->SaveScreenshot(file));
+    EXPECT_GT(scene.System<RenderSystem>().lastFrame().drawn, 20);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+}
+
+} // namespace
