@@ -64,7 +64,7 @@ inline GameDefinitions TestDefinitions() {
 }
 
 class UiGameFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     UiGameFixture() : state(), services(buses, state, definitions, prefs, notifications, analytics) {}

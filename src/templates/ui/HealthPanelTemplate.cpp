@@ -14,7 +14,7 @@ GameObject* BuildHealthPanel(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, "HealthPanel", PanelSortOrder + 5);
     root->AddComponent<HealthPanelComponent>();
     GameObject* background = CreateUIObject(scene, "Background", root);
-    RectOf(*background).Set({1, 1}, {1, 1}, {1, 1}, {250, 110}, {-30, -40});
+    RectOf(*background).Set({1, 1}, {1, 1}, {1, 1}, {250, 104}, {-30, -26});
     AddImage(background, UiSprite("panel_dark"));
     MakeImage(scene, background, "Image", "icon_health", {-70, 0}, {96, 96})->raycastTarget = false;
     MakeText(scene, background, "Text", "0", {45, 0}, {130, 90}, 58, Color::White(), true,

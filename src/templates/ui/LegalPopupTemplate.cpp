@@ -43,10 +43,10 @@ GameObject* BuildLegalPopup(Scene& scene, GameObject* parent) {
     check->imageCheckedDisabled = UiSprite("check_on_disabled");
     check->imageUncheckedDisabled = UiSprite("check_off_disabled");
 
-    auto* submit = MakeButtonOf<SubmitButton>(scene, background, "SubmitButton", "submit_active", {0, -410},
+    auto* submit = MakeButtonOf<SubmitButton>(scene, background, "SubmitButton", "btn_green", {0, -410},
                                               {520, 150}, "Let's play!");
-    submit->imageEnabled = UiSprite("submit_active");
-    submit->imageDisabled = UiSprite("submit_inactive");
+    submit->imageEnabled = UiSprite("btn_green");
+    submit->imageDisabled = UiSprite("btn_disabled");
     return root;
 }
 

@@ -37,11 +37,12 @@ GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent) {
     AddImage(background, UiSprite("header_bg"));
 
     // Coins of the level.
-    GameObject* coins = Box(scene, background, "CompleteCoinBar", {-150, 40}, {520, 80});
+    GameObject* coins = Box(scene, background, "CompleteCoinBar", {-90, 45}, {520, 80});
     MakeImage(scene, coins, "Icon", "icon_coins_small", {-225, 0}, {70, 70});
     GameObject *coinFill = nullptr, *coinEnd = nullptr;
     Bar(scene, coins, "CoinBar", "bar_fill_gold", {-20, 0}, 300, coinFill, coinEnd);
     header->CompleteCoinBar = coins;
+    coinFill->transform().SetLocalScale({0, 1, 1});
     header->CoinBar = coinFill;
     header->CoinBarEnd = coinEnd;
     header->CoinsAmount = MakeText(scene, coins, "CoinsAmount", "0", {170, 0}, {70, 60}, 40, Color::White(),
@@ -52,21 +53,22 @@ GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent) {
 
     // The hero: level, XP, maximum health.
     GameObject* hero = Box(scene, background, "Hero", {-60, -50}, {700, 80});
-    MakeText(scene, hero, "LevelLabel", "Lv", {-320, 0}, {60, 60}, 36, Color::White(), true);
-    header->level = MakeText(scene, hero, "Level", "1", {-270, 0}, {60, 60}, 40, Color::White(), true,
+    MakeText(scene, hero, "LevelLabel", "Lv", {-270, 0}, {60, 60}, 36, Color::White(), true);
+    header->level = MakeText(scene, hero, "Level", "1", {-220, 0}, {60, 60}, 40, Color::White(), true,
                              TextAnchor::MiddleLeft);
-    MakeImage(scene, hero, "XPIcon", "icon_xp_small", {-190, 0}, {64, 64});
+    MakeImage(scene, hero, "XPIcon", "icon_xp_small", {-150, 0}, {64, 64});
     GameObject *xpFill = nullptr, *xpEnd = nullptr;
-    Bar(scene, hero, "XPBar", "bar_fill_blue", {-20, 0}, 240, xpFill, xpEnd);
+    Bar(scene, hero, "XPBar", "bar_fill_blue", {-10, 0}, 200, xpFill, xpEnd);
+    xpFill->transform().SetLocalScale({0, 1, 1}); // empty until the hero is known
     header->XPBar = xpFill;
     header->XPBarEnd = xpEnd;
-    header->XPAmount = MakeText(scene, hero, "XPAmount", "0", {145, 0}, {70, 60}, 36, Color::White(), true,
+    header->XPAmount = MakeText(scene, hero, "XPAmount", "0", {130, 0}, {70, 60}, 36, Color::White(), true,
                                 TextAnchor::MiddleRight);
-    MakeText(scene, hero, "Slash", "/", {190, 0}, {20, 60}, 36, Color::White(), true);
-    header->MaxXPAmount = MakeText(scene, hero, "MaxXPAmount", "0", {235, 0}, {70, 60}, 36, Color::White(),
+    MakeText(scene, hero, "Slash", "/", {175, 0}, {20, 60}, 36, Color::White(), true);
+    header->MaxXPAmount = MakeText(scene, hero, "MaxXPAmount", "0", {220, 0}, {70, 60}, 36, Color::White(),
                                    true, TextAnchor::MiddleLeft);
-    MakeImage(scene, hero, "HealthIcon", "icon_health_small", {300, 0}, {60, 60});
-    header->MaxHealthAmount = MakeText(scene, hero, "MaxHealthAmount", "0", {370, 0}, {80, 60}, 40,
+    MakeImage(scene, hero, "HealthIcon", "icon_health_small", {290, 0}, {60, 60});
+    header->MaxHealthAmount = MakeText(scene, hero, "MaxHealthAmount", "0", {355, 0}, {80, 60}, 40,
                                        Color::White(), true, TextAnchor::MiddleLeft);
 
     // Goal marks of the header family; the maze header keeps them hidden.

@@ -33,10 +33,10 @@ GameObject* BuildPlayLevelPopup(Scene& scene, GameObject* parent) {
     MakeImage(scene, goals, "Hero", "hero_portrait", {-220, 40}, {220, 220});
     MakeText(scene, goals, "Goal", "Find the way\nto the exit!", {110, 60}, {400, 200}, BodySize, Ink, true);
     MakeText(scene, goals, "Hint", "Collect coins on the way", {0, -140}, {660, 70}, 38);
-    MakeText(scene, play, "Cost", "Costs", {-90, -210}, {200, 70}, 44, Ink, false, TextAnchor::MiddleRight);
+    MakeText(scene, play, "Cost", "Costs", {-110, -210}, {200, 70}, 44, Ink, false, TextAnchor::MiddleRight);
     MakeImage(scene, play, "CostIcon", "icon_health_small", {30, -210}, {72, 72});
     MakeText(scene, play, "CostAmount", "1", {110, -210}, {80, 70}, 48, Ink, true, TextAnchor::MiddleLeft);
-    MakeButton(scene, play, "ButtonPlay", "btn_play", {0, -370}, {440, 150}, "Play");
+    MakeButton(scene, play, "ButtonPlay", "btn_green", {0, -370}, {440, 150}, "Play");
 
     GameObject* video = Panel(scene, background, "PanelShowVideo");
     MakeImage(scene, video, "Icon", "icon_health", {0, 170}, {200, 200});

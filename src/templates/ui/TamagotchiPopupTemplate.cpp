@@ -29,7 +29,7 @@ GameObject* BuildTamagotchiPopup(Scene& scene, GameObject* parent) {
     Image* fill = AddImage(slider, UiSprite("bar_fill_green"));
     fill->type = ImageType::Filled;
     fill->fillMethod = FillMethod::Horizontal;
-    MakeText(scene, bar, "Text", "Mood 0%", {0, 0}, {600, 60}, 38, Ink, true);
+    MakeText(scene, bar, "Text", "Mood 0%", {0, 0}, {600, 60}, 38, Color::White(), true);
 
     GameObject* resources = Box(scene, background, "Resources", {0, -180}, {800, 120});
     const char* icons[3] = {"icon_lemon_small", "icon_apple_small", "icon_orange_small"};
@@ -42,10 +42,10 @@ GameObject* BuildTamagotchiPopup(Scene& scene, GameObject* parent) {
     }
     MakeText(scene, background, "Cost", "Feeding costs 20 of each fruit", {0, -270}, {760, 60}, 36);
 
-    auto* feed = MakeButtonOf<SubmitButton>(scene, background, "ButtonFeed", "submit_active", {0, -420},
+    auto* feed = MakeButtonOf<SubmitButton>(scene, background, "ButtonFeed", "btn_green", {0, -420},
                                             {480, 150}, "Feed");
-    feed->imageEnabled = UiSprite("submit_active");
-    feed->imageDisabled = UiSprite("submit_inactive");
+    feed->imageEnabled = UiSprite("btn_green");
+    feed->imageDisabled = UiSprite("btn_disabled");
     MakeButton(scene, background, "ButtonClose", "btn_close", {size.x / 2 - 50, size.y / 2 - 50}, {120, 120},
                "");
     return root;
