@@ -21,7 +21,7 @@ GameObject* BuildIntro(Scene& scene, GameObject* parent) {
         const char* button;
     };
     const Page pages[3] = {
-        {"MAZ/Images/Intro/intro_1", "Guide the hero through the maze\nto the exit.", "Next"},
+        {"MAZ/Images/Intro/intro_1", "Guide the hero through\nthe maze to the exit.", "Next"},
         {"MAZ/Images/Intro/intro_2", "Pick up coins and keys.\nKeys open the gates.", "Next"},
         {"MAZ/Images/Intro/intro_3", "Two equal coins merge\ninto a better one.", "Let's go!"},
     };

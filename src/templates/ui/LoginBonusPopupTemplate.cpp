@@ -27,7 +27,7 @@ GameObject* BuildLoginBonusPopup(Scene& scene, GameObject* parent) {
     GameObject* background = PopupBackground(scene, root, {900, 1080});
 
     GameObject* show = Stretch(scene, background, "PanelShowVideo");
-    TitleRibbon(scene, show, 470, "Welcome back!");
+    TitleRibbon(scene, show, 470, "Daily bonus");
     MakeText(scene, show, "Text", "Here is your bonus\nfor coming back.", {0, 260}, {760, 160}, BodySize, Ink,
              true);
     Reward(scene, show, 40);

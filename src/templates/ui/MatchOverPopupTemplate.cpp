@@ -47,8 +47,7 @@ GameObject* BuildMatchOverPopup(Scene& scene, GameObject* parent) {
 
     GameObject* lost = Panel(scene, background, "PanelMatchOverLost");
     MakeImage(scene, lost, "Icon", "icon_cross", {0, 220}, {180, 180});
-    MakeText(scene, lost, "Text", "Out of turns!\nNo more videos for this level.", {0, 0}, {760, 200},
-             BodySize, Ink, true);
+    MakeText(scene, lost, "Text", "Out of turns!\nNo videos left.", {0, 0}, {760, 200}, BodySize, Ink, true);
     AddButtonIcon(scene,
                   &MakeButton(scene, lost, "ButtonWorldMap", "btn_red", {0, -300}, {560, 150}, "World map")
                        ->gameObject(),
