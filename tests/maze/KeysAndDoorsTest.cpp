@@ -1,0 +1,169 @@
+#include "MazeTestSupport.hpp"
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "maze/pieces/ContactTriggerPlateComponent.hpp"
+#include "maze/pieces/DoorComponent.hpp"
+#include "maze/pieces/ElementKeyComponent.hpp"
+#include "maze/pieces/ElementKeyManagerComponent.hpp"
+#include "maze/pieces/ExitDoorComponent.hpp"
+#include "maze/pieces/KeyComponent.hpp"
+#include "maze/pieces/LeverComponent.hpp"
+#include "maze/pieces/TriggerSendComponent.hpp"
+#include "maze/player/PlayerKeyComponent.hpp"
+
+using namespace maz;
+using namespace maz::test;
+
+namespace {
+
+struct KeysAndDoors : MazeFixture {
+    DoorComponent* Door(const std::string& name) {
+        GameObject* g = scene.Find(name);
+        return g ? g->GetComponent<DoorComponent>() : nullptr;
+    }
+};
+
+const PieceSpec kCoin{"Coin", {{"currencyType", "GOLD"}}};
+
+TEST_F(KeysAndDoors, LockedDoorOpensOnceEveryNeededKeyIsIn) {
+    Play({"#########", "#P.r...E#", "#.....D.#", "#c......#", "#########"},
+         {{'P', {"Player", {}}},
+          {'r', {"Key", {{"keyColor", "RED"}}}},
+          {'D', {"Door", {{"orientation", "VERTICAL"}, {"needs", "RED,GOLD"}}}},
+          {'c', kCoin},
+          {'E', {"Exit", {}}}});
+    auto* door = scene.FindObjectOfType<DoorComponent>();
+    auto* lock = door->gameObject().GetComponent<ElementKeyManagerComponent>();
+    ASSERT_NE(lock, nullptr);
+    // Only the needed sockets show.
+    auto* silver = lock->SocketObject(KeyType::SILVER)->GetComponent<SpriteRenderer>();
+    auto* red = lock->SocketObject(KeyType::RED)->GetComponent<SpriteRenderer>();
+    EXPECT_FALSE(silver->enabled());
+    EXPECT_TRUE(red->enabled());
+
+    // A key touched by something that is not the hero stays.
+    auto* key = scene.FindObjectOfType<KeyComponent>();
+    GameObject* stranger = scene.CreateObject("Block");
+    key->OnTriggerEnter(*stranger);
+    EXPECT_FALSE(key->_isDestroying);
+
+    Walk({1, 0}, 0.6f); // over the red key
+    EXPECT_EQ(player()->keys, (std::vector<KeyType>{KeyType::RED}));
+    door->OnTriggerEnter(*hero());
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_TRUE(lock->isRedActive);
+    EXPECT_TRUE(lock->SocketObject(KeyType::RED)->GetComponent<ElementKeyComponent>()->_isActive);
+    EXPECT_FALSE(lock->isGoldActive);
+
+    manager()->KeyCollect(KeyType::GOLD);
+    door->OnTriggerEnter(*hero());
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_FALSE(door->blockCollider->activeSelf());
+    EXPECT_EQ(player()->keys.size(), 2u); // keys are kept, not used up
+}
+
+TEST_F(KeysAndDoors, KeysBeyondTheSlotsAreKeptButNotShown) {
+    Play({"######", "#P.Ec#", "######"}, {{'P', {"Player", {}}}, {'E', {"Exit", {}}}, {'c', kCoin}});
+    PlayerComponent* p = player();
+    ASSERT_EQ(p->keyObjects.size(), 5u);
+    p->keyObjects.resize(2);
+    for (KeyType k : {KeyType::GOLD, KeyType::GOLD, KeyType::RED, KeyType::GREEN, KeyType::LILAC})
+        p->AddKey(k);
+    EXPECT_EQ(p->keys, (std::vector<KeyType>{KeyType::GOLD, KeyType::RED, KeyType::GREEN, KeyType::LILAC}));
+    EXPECT_EQ(p->keyID, 4);
+    EXPECT_EQ(p->keyObjects[0]->_keyType, KeyType::GOLD);
+    EXPECT_EQ(p->keyObjects[1]->_keyType, KeyType::RED);
+}
+
+TEST_F(KeysAndDoors, BlueCloseReachesOnlyBlueCloseReceiversAndTheLeverFiresOnce) {
+    Play({"#########", "#P.L...E#", "#c......#", "#..A.B.C#", "#...G...#", "#########"},
+         {{'P', {"Player", {}}},
+          {'L', {"Lever", {{"signalType", "BLUE"}, {"sends", "BLUE:CLOSE_DOOR,GREEN:OPEN_DOOR"}}}},
+          {'A', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"isActivated", "false"},
+                          {"receivers", "BLUE:CLOSE_DOOR"}}}},
+          {'B', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "BLUE:OPEN_DOOR"}}}},
+          {'C', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "RED:CLOSE_DOOR"}}}},
+          {'G', {"Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"}, {"receivers", "GREEN:OPEN_DOOR"}}}},
+          {'c', kCoin},
+          {'E', {"Exit", {}}}});
+    std::vector<std::pair<SignalType, TriggerType>> sent;
+    ClassEventSubscription<TriggerSendComponent&> sub;
+    sub.Set(TriggerSendComponent::OnTriggered(),
+            [&](TriggerSendComponent& s) { sent.push_back({s.signalType, s.triggerType}); });
+    auto doors = scene.FindObjectsOfType<DoorComponent>();
+    ASSERT_EQ(doors.size(), 4u);
+    // Doors in creation order: A, B, C (row 2), then G.
+    DoorComponent *a = doors[0], *b = doors[1], *c = doors[2], *g = doors[3];
+    ASSERT_TRUE(a->isOpen && b->isOpen && c->isOpen);
+    ASSERT_FALSE(g->isOpen);
+
+    Walk({1, 0}, 0.5f); // onto the lever
+    auto* lever = scene.FindObjectOfType<LeverComponent>();
+    EXPECT_TRUE(lever->isTriggered);
+    EXPECT_FALSE(a->isOpen);
+    EXPECT_TRUE(b->isOpen);
+    EXPECT_TRUE(c->isOpen);
+    EXPECT_TRUE(g->isOpen);
+    const std::vector<std::pair<SignalType, TriggerType>> once{{SignalType::BLUE, TriggerType::CLOSE_DOOR},
+                                                               {SignalType::GREEN, TriggerType::OPEN_DOOR}};
+    EXPECT_EQ(sent, once);
+    lever->OnTriggerEnter(*hero());
+    EXPECT_EQ(sent, once);
+}
+
+TEST_F(KeysAndDoors, PlateHeldByHeroAndBlockComesUpWhenTheLastLeaves) {
+    Play({"########", "#P..T.E#", "#c....D#", "########"},
+         {{'P', {"Player", {}}},
+          {'T', {"TriggerPlate", {{"signalType", "RED"}, {"onSend", "RED:OPEN_DOOR"}, {"offSend", "RED:CLOSE_DOOR"}}}},
+          {'D', {"Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"},
+                          {"receivers", "RED:OPEN_DOOR,RED:CLOSE_DOOR"}}}},
+          {'c', kCoin},
+          {'E', {"Exit", {}}}});
+    auto* plate = scene.FindObjectOfType<ContactTriggerPlateComponent>();
+    auto* door = scene.FindObjectOfType<DoorComponent>();
+    int offs = 0;
+    ClassEventSubscription<TriggerSendComponent&> sub;
+    sub.Set(TriggerSendComponent::OnTriggered(), [&](TriggerSendComponent& s) {
+        if (s.triggerType == TriggerType::CLOSE_DOOR) ++offs;
+    });
+
+    player()->CollectBlock();
+    Walk({1, 0}, 0.95f); // three cells right: onto the plate
+    ASSERT_TRUE(plate->isTriggered);
+    EXPECT_TRUE(door->isOpen);
+    player()->DropBlock();
+    Frames(5);
+    ASSERT_EQ(plate->_objectCounter, 2);
+
+    Walk({0, -1}, 0.5f); // the hero steps off (down); the block keeps it down
+    EXPECT_EQ(plate->_objectCounter, 1);
+    EXPECT_TRUE(plate->isTriggered);
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_EQ(offs, 0);
+
+    scene.Destroy(scene.FindWithTag("Block"));
+    Frames(1);
+    EXPECT_FALSE(plate->isTriggered);
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_EQ(offs, 1);
+}
+
+TEST_F(KeysAndDoors, ExitBehindALockedGateWinsTheMatch) {
+    Play({"#########", "#P.g.X.E#", "#c......#", "#########"},
+         {{'P', {"Player", {}}},
+          {'g', {"Key", {{"keyColor", "GOLD"}}}},
+          {'X', {"ExitDoor", {{"needs", "GOLD"}}}},
+          {'c', kCoin},
+          {'E', {"Exit", {}}}});
+    auto* gate = scene.FindObjectOfType<ExitDoorComponent>();
+    EXPECT_FALSE(gate->isOpen);
+    Walk({1, 0}, 2.0f);
+    EXPECT_TRUE(gate->isOpen);
+    EXPECT_EQ(match->goals, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(match->turns, (std::vector<int>{1}));
+    EXPECT_EQ(PreferenceStore::Global().GetInt("FirstLaunch", 0), 1);
+    EXPECT_FALSE(player()->isActive);
+    EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [](auto& l) { return l == "YOU WON THE GAME"; }));
+}
+
+} // namespace
