@@ -4,7 +4,9 @@
 #include "engine/ui/Text.hpp"
 #include "ui/HealthPanelComponent.hpp"
 #include "ui/MatchFooterPanel.hpp"
+#include "ui/MatchHeaderPanelComponent.hpp"
 #include "ui/MatchHeaderPanelComponent_MAZ.hpp"
+#include "ui/MatchHeaderVideoStarComponent.hpp"
 #include "ui/MenuNavigationHost.hpp"
 
 namespace maz::test {
@@ -125,6 +127,34 @@ TEST_F(PanelsTest, TheFooterTabsHighlightThemselvesAndSettingsOpensOnce) {
     EXPECT_FALSE(isOptionPopUpOpen);
     Click(footer, "Footer.ButtonSettings");
     EXPECT_TRUE(ui->IsPopupOpen(PopupId::Settings));
+}
+
+TEST_F(PanelsTest, TheGoalHeaderShowsStarsPerVideoLeftAndWhatEachGoalStillNeeds) {
+    services.matchService.StartMatch(MatchData(2, 10, 3, {MatchGoal(1, 15, 40)}, {}));
+    services.matchService.CollectVideoTurns();
+    GameObject* header = scene.Instantiate("MatchHeaderGoalPanel");
+    Frame();
+    auto* panel = header->GetComponent<MatchHeaderPanelComponent>();
+    ASSERT_EQ(panel->matchStars.size(), 3u);
+    std::vector<bool> active;
+    for (auto& star : panel->matchStars)
+        active.push_back(star->GetComponent<MatchHeaderVideoStarComponent>()->IsStarActive());
+    EXPECT_EQ(active, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(header->FindDotted<Text>("Background.TextTurns")->text(), "15");
+
+    ASSERT_EQ(panel->matchGoals.size(), 1u);
+    GameObject* slot = panel->matchGoals[1].Get();
+    Frame(); // the slot's first frame
+    Text* amount = slot->FindDotted<Text>("BackgroundAmount.Amount");
+    GameObject* check = slot->FindDotted("BackgroundAmount.Image");
+    EXPECT_EQ(amount->text(), "25");
+    EXPECT_FALSE(check->activeSelf());
+    services.matchService.IncrementGoal(1, 25);
+    EXPECT_FALSE(amount->gameObject().activeSelf());
+    EXPECT_TRUE(check->activeSelf());
+    EXPECT_TRUE(Tween::IsTweening(slot)); // five pulses
+    Run(5.1f);
+    EXPECT_FALSE(Tween::IsTweening(slot));
 }
 
 } // namespace

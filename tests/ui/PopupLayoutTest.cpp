@@ -126,6 +126,12 @@ std::vector<Shot> Shots() {
              header->UpdatePanel();
          },
          "HealthPanel"},
+        {"GoalHeader",
+         [match](UiGameFixture& f) {
+             match(f, 1);
+             f.scene.Instantiate("MatchHeaderGoalPanel");
+         },
+         ""},
         {"LoadingScreen", [](UiGameFixture& f) { f.scene.Instantiate("LoadingScreen"); }, ""},
         {"Intro",
          [](UiGameFixture& f) {

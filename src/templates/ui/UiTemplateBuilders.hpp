@@ -21,6 +21,9 @@ GameObject* BuildMatchOverPopup(Scene& scene, GameObject* parent);
 GameObject* BuildHealthPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchFooterPanel(Scene& scene, GameObject* parent);
+GameObject* BuildMatchHeaderGoalPanel(Scene& scene, GameObject* parent);
+GameObject* BuildMatchHeaderGoalSlot(Scene& scene, GameObject* parent);
+GameObject* BuildMatchHeaderVideoStar(Scene& scene, GameObject* parent);
 GameObject* BuildLoadingScreen(Scene& scene, GameObject* parent);
 GameObject* BuildIntro(Scene& scene, GameObject* parent);
 

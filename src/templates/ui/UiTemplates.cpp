@@ -27,6 +27,9 @@ void RegisterUiTemplates() {
         {"HealthPanel", BuildHealthPanel},
         {"MatchHeaderPanel", BuildMatchHeaderPanel},
         {"MatchFooterPanel", BuildMatchFooterPanel},
+        {"MatchHeaderGoalPanel", BuildMatchHeaderGoalPanel},
+        {"MatchHeaderGoalSlot", BuildMatchHeaderGoalSlot},
+        {"MatchHeaderVideoStar", BuildMatchHeaderVideoStar},
         {"LoadingScreen", BuildLoadingScreen},
         {"Intro", BuildIntro},
     };
