@@ -64,8 +64,9 @@ GameObject* BuildCompanions(Scene& scene, GameObject* parent) {
         int id;
         Vec3 position;
     };
-    // On the lawn at the bottom of the garden, either side of the path.
-    for (const Spot& spot : {Spot{1, {-5.6f, -14.0f, -1.5f}}, Spot{2, {5.6f, -14.0f, -1.5f}}}) {
+    // On the lawn at the bottom of the garden, either side of the path (clear of the map tab in the
+    // bottom-left corner).
+    for (const Spot& spot : {Spot{1, {-3.9f, -14.4f, -1.5f}}, Spot{2, {3.9f, -14.4f, -1.5f}}}) {
         GameObject* companion =
             scene.CreateObject("Companion " + std::to_string(spot.id), spot.position, root);
         companion->AddComponent<HomeCompanionComponent>()->tamagotchiId = spot.id;

@@ -66,7 +66,7 @@ GameObject* FruitCounter(Scene& scene, GameObject* strip, const std::string& nam
 
 GameObject* BuildHomeWorldMapControls(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, "HomeWorldMapControls");
-    FooterStyleTab(scene, root, "ButtonWorldMap", "MAZ/Images/UI/tab_worldmap", "Map", {135, 150},
+    FooterStyleTab(scene, root, "ButtonWorldMap", "MAZ/Images/UI/tab_worldmap", "Map", {125, 145},
                    ScreenId::WorldMap);
 
     GameObject* strip = CreateUIObject(scene, "Fruit", root);
