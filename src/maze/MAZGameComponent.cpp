@@ -78,7 +78,7 @@ MAZManager* MAZGameComponent::LoadLevel(int level) {
 
 void MAZGameComponent::EndMatch() {
     // The match header panel (id 3) comes back with the UI manager; the panel itself is the UI's.
-    if (GameObject* header = scene().FindWithTag("MatchHeaderPanel")) header->SetActive(true);
+    if (GameObject* header = HeaderPanel()) header->SetActive(true);
 }
 
 void MAZGameComponent::FindWorldMapCamera() {
@@ -93,8 +93,14 @@ void MAZGameComponent::ShowWorldMapCamera(bool on) {
     if (GameObject* cam = _worldMapCamera.Get()) cam->SetActive(on);
 }
 
+GameObject* MAZGameComponent::HeaderPanel() {
+    // Found while shown; remembered so a hidden header can be shown again.
+    if (GameObject* h = scene().FindWithTag("MatchHeaderPanel")) _headerPanel = h;
+    return _headerPanel.Get();
+}
+
 void MAZGameComponent::HeaderFirst(bool show) {
-    GameObject* header = scene().FindWithTag("MatchHeaderPanel");
+    GameObject* header = HeaderPanel();
     if (!header) return;
     header->SetActive(show);
     if (!show) return;

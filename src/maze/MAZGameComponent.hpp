@@ -46,6 +46,7 @@ public:
     Ref<GameObject> _worldMapCamera;
     MenuStatus _menuStatus = MenuStatus::WORLDMAP;
     Ref<GameObject> _gameManager;
+    Ref<GameObject> _headerPanel; // the maze header (tag "MatchHeaderPanel"), once seen
 
     // The host of the scene (tag "MAZGameManager"), or nullptr.
     static MAZGameComponent* Find(const Scene& scene);
@@ -62,6 +63,7 @@ public:
 
 private:
     void FindWorldMapCamera();
+    GameObject* HeaderPanel();
     void CloseViews(bool merge, bool skill, bool dungeon);
     void HeaderFirst(bool show);
     void ShowBackground(bool on);

@@ -40,11 +40,14 @@ void PlayerComponent::Start() {
         for (size_t i = 0; i < sm->componentCount(); ++i)
             if (dynamic_cast<IMazeSkillManager*>(sm->componentAt(i))) _skillManager = sm->componentAt(i);
     }
+    _MAZManager = MAZManager::Find(scene());
+    // Without a tagged skill manager, the one the maze manager was handed.
+    if (!_skillManager)
+        if (MAZManager* m = _MAZManager.Get()) _skillManager = m->_skillManager;
     isCarryingBlock = false;
     if (GameObject* b = blockSprite.Get()) b->SetActive(false);
     if (GameObject* btn = scene().FindWithTag("PlayerBlockDropButton"))
         _playerDropBlockButton = btn->GetComponent<PlayerBlockDropComponent>();
-    _MAZManager = MAZManager::Find(scene());
     if (GameObject* cam = scene().FindWithTag("MatchCamera")) _matchCamera = cam->GetComponent<Camera>();
     transform().SetPositionZ(HeroZ(transform().position().y));
 }
