@@ -10,6 +10,23 @@
 namespace maz::test {
 namespace {
 
+// Notes each new text of a label, late in the frame.
+struct LabelRecorder : Component {
+    MAZ_COMPONENT(LabelRecorder, Component)
+public:
+    void Watch(Ref<Text> label, std::vector<std::string>* out) {
+        _label = label;
+        _out = out;
+    }
+    void LateUpdate() override {
+        if (_label && (_out->empty() || _out->back() != _label->text())) _out->push_back(_label->text());
+    }
+
+private:
+    Ref<Text> _label;
+    std::vector<std::string>* _out = nullptr;
+};
+
 class SettingsAndEffectsTest : public UiGameFixture {
 protected:
     GameObject* OpenSettings() {
@@ -87,14 +104,15 @@ TEST_F(SettingsAndEffectsTest, TheLoadingScreenShowsZeroThenTheLoadersProgressAn
                                                }});
     GameObject* screen = scene.Instantiate("LoadingScreen");
     screen->GetComponent<LoadingScreen>()->sceneName = "UiTestScene";
-    Text* label = screen->FindDotted<Text>("ProgressBar.Text");
+    Ref<Text> label = screen->FindDotted<Text>("ProgressBar.Text");
+    std::vector<std::string> shown;
     Frame();
     EXPECT_EQ(label->text(), "0%");
-    std::vector<std::string> shown;
-    for (int i = 0; i < 30 && !built; ++i) {
+    // The frame whose bar shows 90% lets the scene activate, which replaces the loading screen at
+    // the end of that frame: the recorder reads the label late in every frame.
+    screen->AddComponent<LabelRecorder>()->Watch(label, &shown);
+    for (int i = 0; i < 30 && label; ++i)
         Frame();
-        if (shown.empty() || shown.back() != label->text()) shown.push_back(label->text());
-    }
     EXPECT_TRUE(built);
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown.back(), "90%");
