@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/GameManager.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZManager.hpp"
+#include "ui/PanelId.hpp"
+#include "ui/UIManager.hpp"
 
 namespace maz {
 
@@ -76,9 +79,21 @@ MAZManager* MAZGameComponent::LoadLevel(int level) {
     return m;
 }
 
+void MAZGameComponent::ShowHeaderPanel(bool show) {
+    // Through the UI manager when there is one; otherwise the header object itself.
+    GameManager* gm = GameManager::Find();
+    if (UIManager* ui = gm ? gm->uiManager() : nullptr) {
+        if (show)
+            ui->ShowPanel(PanelId::MatchHeader);
+        else
+            ui->HidePanel(PanelId::MatchHeader);
+        return;
+    }
+    if (GameObject* header = HeaderPanel()) header->SetActive(show);
+}
+
 void MAZGameComponent::EndMatch() {
-    // The match header panel (id 3) comes back with the UI manager; the panel itself is the UI's.
-    if (GameObject* header = HeaderPanel()) header->SetActive(true);
+    ShowHeaderPanel(true);
 }
 
 void MAZGameComponent::FindWorldMapCamera() {
@@ -100,10 +115,9 @@ GameObject* MAZGameComponent::HeaderPanel() {
 }
 
 void MAZGameComponent::HeaderFirst(bool show) {
+    ShowHeaderPanel(show);
     GameObject* header = HeaderPanel();
-    if (!header) return;
-    header->SetActive(show);
-    if (!show) return;
+    if (!header || !show) return;
     for (size_t i = 0; i < header->componentCount(); ++i)
         if (auto* panel = dynamic_cast<IMazeHeaderPanel*>(header->componentAt(i))) {
             panel->ResetCoinCounter();

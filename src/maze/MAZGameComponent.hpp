@@ -64,6 +64,7 @@ public:
 private:
     void FindWorldMapCamera();
     GameObject* HeaderPanel();
+    void ShowHeaderPanel(bool show);
     void CloseViews(bool merge, bool skill, bool dungeon);
     void HeaderFirst(bool show);
     void ShowBackground(bool on);
