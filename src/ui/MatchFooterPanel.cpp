@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "maze/MAZGameComponent.hpp"
 #include "ui/MenuNavigationHost.hpp"
 #include "ui/PopupMessages.hpp"
 #include "ui/UiContext.hpp"
@@ -58,13 +59,49 @@ void MatchFooterPanel::OnClickSettings() {
     if (ctx->isOptionPopUpOpen) *ctx->isOptionPopUpOpen = true;
 }
 
-MenuNavigationHost* MatchFooterPanel::Host() const {
+void MatchFooterPanel::CallHost(FooterTab tab) {
     GameObject* host = _MAZGameComponent.Get();
-    if (!host) host = scene().FindWithTag("MAZGameManager");
-    if (!host) return nullptr;
+    if (!host) {
+        host = scene().FindWithTag("MAZGameManager");
+        _MAZGameComponent = host;
+    }
+    if (!host) return;
+    if (auto* game = host->GetComponent<MAZGameComponent>()) {
+        switch (tab) {
+        case FooterTab::Worldmap:
+            game->OpenWorldMap();
+            break;
+        case FooterTab::Merge:
+            game->StartMerge();
+            break;
+        case FooterTab::Skills:
+            game->OpenSkillMenu();
+            break;
+        case FooterTab::Dungeon:
+            game->OpenDungeon();
+            break;
+        }
+        return;
+    }
+    // Any other host (a stand-in) through the navigation interface.
     for (size_t i = 0; i < host->componentCount(); ++i)
-        if (auto* nav = dynamic_cast<MenuNavigationHost*>(host->componentAt(i))) return nav;
-    return nullptr;
+        if (auto* nav = dynamic_cast<MenuNavigationHost*>(host->componentAt(i))) {
+            switch (tab) {
+            case FooterTab::Worldmap:
+                nav->OpenWorldMap();
+                break;
+            case FooterTab::Merge:
+                nav->StartMerge();
+                break;
+            case FooterTab::Skills:
+                nav->OpenSkillMenu();
+                break;
+            case FooterTab::Dungeon:
+                nav->OpenDungeon();
+                break;
+            }
+            return;
+        }
 }
 
 void MatchFooterPanel::Select(FooterTab tab) {
@@ -81,22 +118,22 @@ void MatchFooterPanel::Select(FooterTab tab) {
 
 void MatchFooterPanel::OpenWorldMap() {
     Select(FooterTab::Worldmap);
-    if (MenuNavigationHost* host = Host()) host->OpenWorldMap();
+    CallHost(FooterTab::Worldmap);
 }
 
 void MatchFooterPanel::OpenMerge() {
     Select(FooterTab::Merge);
-    if (MenuNavigationHost* host = Host()) host->StartMerge();
+    CallHost(FooterTab::Merge);
 }
 
 void MatchFooterPanel::OpenSkillMenu() {
     Select(FooterTab::Skills);
-    if (MenuNavigationHost* host = Host()) host->OpenSkillMenu();
+    CallHost(FooterTab::Skills);
 }
 
 void MatchFooterPanel::OpenDungeonMenu() {
     Select(FooterTab::Dungeon);
-    if (MenuNavigationHost* host = Host()) host->OpenDungeon();
+    CallHost(FooterTab::Dungeon);
 }
 
 } // namespace maz

@@ -12,7 +12,6 @@
 namespace maz {
 
 class GameObject;
-class MenuNavigationHost;
 
 enum class FooterTab { Worldmap = 0, Merge = 1, Skills = 2, Dungeon = 3 };
 
@@ -36,7 +35,7 @@ public:
 private:
     void FindParts();
     void Select(FooterTab tab);
-    MenuNavigationHost* Host() const;
+    void CallHost(FooterTab tab);
 
     std::array<Ref<GameObject>, 4> _icons;      // plain: _worldmapIcon, _mergeIcon, _skillsIcon, _dungeonIcon
     std::array<Ref<GameObject>, 4> _iconsHover; // highlighted

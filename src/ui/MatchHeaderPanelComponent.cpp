@@ -141,7 +141,7 @@ void MatchHeaderPanelComponent::ResetCoinCounter() {
     if (Text* t = _coinProgress.Get()) t->SetText("Coins collected: 0 / " + std::to_string(maxCoinNumber));
 }
 
-void MatchHeaderPanelComponent::UpdatePanel() {
+void MatchHeaderPanelComponent::UpdatePanel(bool /*coinCollected*/) {
     const int collected = maxCoinNumber - static_cast<int>(scene().FindAllWithTag("Coin").size());
     if (Text* t = _coinProgress.Get())
         t->SetText("Coins collected: " + std::to_string(collected) + " / " + std::to_string(maxCoinNumber));

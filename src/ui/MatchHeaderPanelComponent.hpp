@@ -5,6 +5,7 @@
 // stars are built once, on the first frame, when a match is running then.
 #include "engine/core/Handle.hpp"
 #include "game/services/MatchMessages.hpp"
+#include "maze/HubTargets.hpp"
 #include "ui/PanelComponent.hpp"
 
 #include <map>
@@ -18,7 +19,7 @@ class GameObject;
 class ProgressBar;
 class Text;
 
-class MatchHeaderPanelComponent : public PanelComponent {
+class MatchHeaderPanelComponent : public PanelComponent, public IMazeHeaderPanel {
     MAZ_COMPONENT(MatchHeaderPanelComponent, PanelComponent)
 public:
     std::string goalSlotTemplate = "MatchHeaderGoalSlot";
@@ -36,8 +37,9 @@ public:
     void UpdateMatchStars();
     void UpdateMatchTurns();
     void UpdateMatchProgress();
-    void ResetCoinCounter();
-    void UpdatePanel();
+    void ResetCoinCounter() override;
+    // Recounts the coins left in the scene; the flag of the maze side's call is not needed.
+    void UpdatePanel(bool coinCollected = false) override;
 
     void OnMatchStarted(const MatchStartedEvent& e);
     void OnGoalUpdated(const MatchGoalUpdatedEvent& e);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "maze/EventListener.hpp"
 #include "ui/PlayerStatsSource.hpp"
 #include "ui/PopupMessages.hpp"
 #include "ui/UIAnimationHelper.hpp"
@@ -50,6 +51,8 @@ void MatchHeaderPanelComponent_MAZ::Start() {
                 });
             });
         }
+    if (GameObject* hub = scene().FindWithTag("EventListener"))
+        if (auto* listener = hub->GetComponent<EventListener>()) listener->RegisterMatchHeaderPanel(this);
     SetActive(XPBarEnd, false);
     UpdatePanel();
 }

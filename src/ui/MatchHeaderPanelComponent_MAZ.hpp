@@ -6,8 +6,10 @@
 // The maze manager and the host's view switches call ResetCoinCounter and then UpdatePanel when a
 // level loads; the event hub calls UpdatePanel(true) for each collected coin; other callers (a won
 // fight) call UpdatePanel() to redraw. With no coins in the level the coin bar and the cancel
-// button are hidden. Callers find the header by its tag "MatchHeaderPanel".
+// button are hidden. Callers find the header by its tag "MatchHeaderPanel"; it registers itself
+// with the event hub (tag "EventListener") on its first frame.
 #include "engine/core/Handle.hpp"
+#include "maze/HubTargets.hpp"
 #include "ui/PanelComponent.hpp"
 
 namespace maz {
@@ -15,7 +17,7 @@ namespace maz {
 class GameObject;
 class Text;
 
-class MatchHeaderPanelComponent_MAZ : public PanelComponent {
+class MatchHeaderPanelComponent_MAZ : public PanelComponent, public IMazeHeaderPanel {
     MAZ_COMPONENT(MatchHeaderPanelComponent_MAZ, PanelComponent)
 public:
     static constexpr const char* Tag = "MatchHeaderPanel";
@@ -35,8 +37,8 @@ public:
     void Start() override;
     void Update() override;
 
-    void ResetCoinCounter();
-    void UpdatePanel(bool coinCollected = false);
+    void ResetCoinCounter() override;
+    void UpdatePanel(bool coinCollected = false) override;
 
 private:
     Ref<GameObject> _buttonCancel;

@@ -11,7 +11,9 @@
 namespace maz::UiBuild {
 
 SpritePtr UiSprite(const std::string& name) {
-    return name.empty() ? nullptr : Resources::LoadSprite("MAZ/Images/UI/" + name);
+    if (name.empty()) return nullptr;
+    // A full resource path ("MAZ/Images/Intro/intro_1") as it is; else a sprite of the UI folder.
+    return Resources::LoadSprite(name.find('/') != std::string::npos ? name : "MAZ/Images/UI/" + name);
 }
 
 GameObject* Box(Scene& scene, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
@@ -37,7 +39,6 @@ Image* AddImage(GameObject* obj, const SpritePtr& sprite, Color color) {
 Image* MakeImage(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
                  Vec2 pos, Vec2 size, Color fallback) {
     SpritePtr s = UiSprite(sprite);
-    if (!s && sprite.find('/') != std::string::npos) s = Resources::LoadSprite(sprite);
     return AddImage(Box(scene, parent, name, pos, size), s, s ? Color::White() : fallback);
 }
 

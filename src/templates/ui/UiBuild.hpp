@@ -30,7 +30,7 @@ inline constexpr float ButtonTextSize = 50;
 inline constexpr int PopupSortOrder = 100;
 inline constexpr int PanelSortOrder = 40;
 
-// "MAZ/Images/UI/<name>".
+// "MAZ/Images/UI/<name>", or the resource path itself when the name has a '/'.
 SpritePtr UiSprite(const std::string& name);
 
 // A UI object centred on pos (anchors at the parent's centre).
