@@ -35,7 +35,7 @@ GameObject* BuildDisplay(Scene& s, GameObject* parent) {
     GameObject* root = CreateUIObject(s, "BankDisplay", parent);
     root->SetTag("BankDisplay");
     const float slot = 100, gap = 4;
-    RectOf(*root).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {10 * slot + 9 * gap, slot}, {0, -190});
+    RectOf(*root).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {10 * slot + 9 * gap, slot}, {0, -250});
     auto* display = root->AddComponent<BankDisplayComponent>();
     for (int c = 1; c <= 10; ++c) {
         GameObject* item = CreateUIObject(s, "BankItemDisplay_" + std::to_string(c), root);

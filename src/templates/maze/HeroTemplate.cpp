@@ -60,6 +60,7 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
     text->fontSize = 4.5f;
     text->bold = true;
     text->color = Color::Hex(0xfff4dc);
+    text->sortingLayer = 6; // over the hedge in front
     pc->healthText = text;
 
     for (int i = 0; i < 5; ++i) {
@@ -101,6 +102,7 @@ void ConfigureHero(GameObject& g, const LevelPiece& p) {
         auto* text = label->AddComponent<TextMesh>();
         text->fontSize = 4;
         text->bold = true;
+        text->sortingLayer = 6;
         oxygen->oxygenText = text;
     }
 }
