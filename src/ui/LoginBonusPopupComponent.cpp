@@ -2,8 +2,11 @@
 
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/currency/CurrencyDefinition.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "game/GameDefinitions.hpp"
 #include "game/services/LoginBonusService.hpp"
 #include "ui/EffectMessages.hpp"
 #include "ui/PopupMessages.hpp"
@@ -28,6 +31,15 @@ void LoginBonusPopupComponent::Start() {
             t->SetText(std::to_string(reward->amount));
         if (Text* t = Find<Text>("Background.PanelCollectVideo.PanelReward.Amount"); t && doubled)
             t->SetText(std::to_string(doubled->amount));
+        // Both reward icons show the reward's currency.
+        const CurrencyDefinition* def =
+            reward && ctx->definitions
+                ? ctx->definitions->currencyDefinitionCollection.FindById(reward->currencyId)
+                : nullptr;
+        for (const char* path : {"Background.PanelShowVideo.PanelReward.Image",
+                                 "Background.PanelCollectVideo.PanelReward.Image"})
+            if (Image* icon = Find<Image>(path); icon && def)
+                icon->sprite = Resources::LoadSprite(def->image);
     }
 
     Ref<LoginBonusPopupComponent> self(this);

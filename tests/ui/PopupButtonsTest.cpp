@@ -123,6 +123,26 @@ TEST_F(PopupButtonsTest, PlayLevelRefusesWhileAMatchRunsAndTheVideoPathStartsWit
     EXPECT_EQ(sent.screens, std::vector<std::string>{"match 1"});
 }
 
+TEST_F(PopupButtonsTest, TheLoginBonusPaysOnceAndFliesLivesFromTheScreenCentre) {
+    services.loginBonusService.Login();
+    Clock::SetUtc(1700000000 + 7200);
+    services.loginBonusService.Login();
+    const int coins = Coins();
+    GameObject* root = OpenRoot(ShowLoginBonusPopupCommand(), PopupId::LoginBonus);
+    Click(root, "Background.PanelShowVideo.ButtonShowVideo");
+    Run(0.55f);
+    EXPECT_EQ(videos, std::vector<std::string>{"loginbonus.double"});
+    buses.eventBus.Dispatch(RewardedVideoRewardedEvent({"p", "r", 1}));
+    EXPECT_FALSE(root->FindDotted("Background.PanelShowVideo")->activeSelf());
+    Click(root, "Background.PanelCollectVideo.ButtonCollectVideo");
+    Click(root, "Background.PanelCollectVideo.ButtonCollectVideo");
+    Run(0.55f);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::LoginBonus));
+    ASSERT_EQ(sent.effects.size(), 1u);
+    EXPECT_EQ(sent.effects[0], (Vec3{540, 960, -1}));
+}
+
 TEST_F(PopupButtonsTest, ConsentOnTheFirstLaunchGoesStraightIntoLevelOne) {
     GameObject* root = OpenRoot(ShowLegalPopupCommand(), PopupId::Legal);
     Click(root, "Background.SubmitButton"); // unchecked: nothing

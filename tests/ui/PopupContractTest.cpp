@@ -38,6 +38,7 @@ struct PopupCase {
     std::vector<Part> parts;
     std::vector<const char*> wired; // buttons whose clicks reach the popup
     std::vector<std::pair<const char*, const char*>> texts;
+    std::function<void(UiGameFixture&)> setup = {};
 };
 
 template <class T, class... Args>
@@ -86,7 +87,13 @@ std::vector<PopupCase> Cases() {
           {"Background.PanelCollectVideo.PanelReward.Amount", Txt()}},
          {"Background.PanelShowVideo.ButtonShowVideo", "Background.PanelShowVideo.ButtonCollect",
           "Background.PanelCollectVideo.ButtonCollectVideo"},
-         {}},
+         {{"Background.PanelShowVideo.PanelReward.Amount", "50"},
+          {"Background.PanelCollectVideo.PanelReward.Amount", "100"}},
+         [](UiGameFixture& f) { // back after two hours: 50 coins
+             f.services.loginBonusService.Login();
+             Clock::SetUtc(1700000000 + 7200);
+             f.services.loginBonusService.Login();
+         }},
         {"PlayLevelPopup",
          PopupId::PlayLevel,
          Cmd<ShowPlayLevelPopupCommand>(7),
@@ -180,6 +187,7 @@ class PopupContractTest : public UiGameFixture, public ::testing::WithParamInter
 TEST_P(PopupContractTest, OpensWithItsPartsAtTheirPathsAndWiresThem) {
     const PopupCase& c = GetParam();
     StartMatch(2);
+    if (c.setup) c.setup(*this);
     auto cmd = c.command();
     Send(*cmd);
     PopupComponent* popup = ui->GetPopup(c.id);
