@@ -5,6 +5,8 @@
 # A script that is meant to fail says so in comment lines of its own:
 #   # exit-code: 3          the exit code the run must end with (the file checks are then skipped)
 #   # log-has: TEXT         a text the log (stderr included) must contain
+# A script may start from a saved game instead of a first launch:
+#   # prefs: FILE           a prefs file (beside the script) copied in before the run
 foreach(v MAZ SCRIPT OUT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "run_script.cmake needs -D${v}=...")
@@ -13,7 +15,7 @@ endforeach()
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-file(STRINGS ${SCRIPT} directives REGEX "^# (exit-code|log-has): ")
+file(STRINGS ${SCRIPT} directives REGEX "^# (exit-code|log-has|prefs): ")
 set(expected_rc 0)
 set(log_has)
 foreach(d ${directives})
@@ -21,6 +23,9 @@ foreach(d ${directives})
     set(expected_rc ${CMAKE_MATCH_1})
   elseif(d MATCHES "^# log-has: (.+)$")
     list(APPEND log_has "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# prefs: (.+)$")
+    get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+    file(COPY_FILE ${script_dir}/${CMAKE_MATCH_1} ${OUT}/prefs.json)
   endif()
 endforeach()
 

@@ -45,12 +45,13 @@ GameObject* BuildHomeField(Scene& scene, GameObject* parent) {
     canvasObject->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     RectOf(*canvasObject).SetSizeDelta({5.6f, 1.4f});
 
-    GameObject* bar =
-        &BarImage(scene, canvasObject, "ProgressBar", "MAZ/Images/UI/bar_bg", {0.35f, 0}, {4.4f, 0.8f})
-             ->gameObject();
+    Image* trough =
+        BarImage(scene, canvasObject, "ProgressBar", "MAZ/Images/UI/bar_bg", {0.35f, 0}, {4.4f, 0.9f});
+    trough->type = ImageType::Simple; // its 9-slice corners are too large for a bar this thin
+    GameObject* bar = &trough->gameObject();
     bar->AddComponent<ProgressBar>()->progress = 0;
     Image* fill =
-        BarImage(scene, bar, "ProgressBarSlider", "MAZ/Images/UI/bar_fill_green", {0, 0}, {4.1f, 0.56f});
+        BarImage(scene, bar, "ProgressBarSlider", "MAZ/Images/UI/bar_fill_green", {0, 0}, {4.06f, 0.62f});
     fill->type = ImageType::Filled;
     fill->fillMethod = FillMethod::Horizontal;
     fill->SetFillAmount(0);

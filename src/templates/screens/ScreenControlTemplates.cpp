@@ -37,7 +37,7 @@ GameObject* FooterStyleTab(Scene& scene, GameObject* canvas, const std::string& 
     AddImage(tab, UiSprite("footer_bg"));
     tab->AddComponent<Button>();
     tab->AddComponent<ScreenTabComponent>()->target = target;
-    Image* picture = MakeImage(scene, tab, "Image", icon, {0, 22}, {150, 150});
+    Image* picture = AddImage(Box(scene, tab, "Image", {0, 22}, {150, 150}), Resources::LoadSprite(icon));
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     MakeText(scene, tab, "Label", label, {0, -82}, {200, 44}, 34, Color::White(), true)->raycastTarget =
