@@ -55,9 +55,9 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
     GameObject* block = kit::SpriteChild(s, hero, "BlockSprite", "MAZ/Images/Pieces/block_carried", {0, 17, -0.01f});
     pc->blockSprite = block;
 
-    GameObject* label = kit::Child(s, hero, "HealthText", {0, -12.5f, -0.02f});
+    GameObject* label = kit::Child(s, hero, "HealthText", {0, -11.5f, -0.02f});
     auto* text = label->AddComponent<TextMesh>();
-    text->fontSize = 4.5f;
+    text->fontSize = 4;
     text->bold = true;
     text->color = Color::Hex(0xfff4dc);
     text->sortingLayer = 6; // over the hedge in front

@@ -29,8 +29,9 @@ GameObject* BuildPortal(Scene& s, GameObject* parent) {
     GameObject* glow = kit::SpriteChild(s, g, "Glow", "", {0, 0, -0.01f}, kGroundSortingLayer, 0.75f);
     glow->GetComponent<SpriteRenderer>()->orderInLayer = 2;
     portal->glow = glow;
-    GameObject* bar = kit::SpriteChild(s, g, "TimeBar", "MAZ/Images/Pieces/portal_timebar_bg", {0, -12, -0.02f});
-    GameObject* fill = kit::SpriteChild(s, bar, "Bar", "MAZ/Images/Pieces/portal_timebar_fill", {-6.875f, 0, -0.01f});
+    // The wait bar hangs below the portal, over the hedge in front and clear of the hero's label.
+    GameObject* bar = kit::SpriteChild(s, g, "TimeBar", "MAZ/Images/Pieces/portal_timebar_bg", {0, -17, -0.02f}, 6);
+    GameObject* fill = kit::SpriteChild(s, bar, "Bar", "MAZ/Images/Pieces/portal_timebar_fill", {-6.875f, 0, -0.01f}, 6);
     fill->GetComponent<SpriteRenderer>()->orderInLayer = 1;
     portal->timeBar = bar->AddComponent<PortalTimeBarComponent>();
     GameObject* zone = kit::Child(s, g, "Blocker");
