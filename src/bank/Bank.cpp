@@ -34,11 +34,16 @@ const char* Bank::PrefsKey(CurrencyType type) {
 
 int Bank::StartingCount(CurrencyType type) {
     switch (type) {
-    case CurrencyType::GOLD: return 25;
-    case CurrencyType::RED: return 30;
-    case CurrencyType::BROWN: return 30;
-    case CurrencyType::GRASS: return 20;
-    default: return 0;
+    case CurrencyType::GOLD:
+        return 25;
+    case CurrencyType::RED:
+        return 30;
+    case CurrencyType::BROWN:
+        return 30;
+    case CurrencyType::GRASS:
+        return 20;
+    default:
+        return 0;
     }
 }
 

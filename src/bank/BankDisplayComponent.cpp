@@ -66,7 +66,8 @@ void BankDisplayComponent::ButtonPress(CurrencyType type) {
     for (auto& item : bankItems)
         if (BankDisplayItemComponent* it = item.Get()) it->DeselectItem();
     for (size_t i = 0; i < mm->componentCount(); ++i)
-        if (auto* picker = dynamic_cast<IMergeColourPicker*>(mm->componentAt(i))) picker->SetTargetCurrency(type);
+        if (auto* picker = dynamic_cast<IMergeColourPicker*>(mm->componentAt(i)))
+            picker->SetTargetCurrency(type);
     if (BankDisplayItemComponent* it = Item(type)) it->SelectItem();
     UpdateDisplay(type);
 }

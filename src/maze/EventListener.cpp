@@ -42,7 +42,8 @@ void EventListener::Drop(std::vector<Sub>& subs) {
 }
 
 void EventListener::OnDestroy() {
-    for (auto* subs : {&_mazeSubs, &_fightSubs, &_tutorialSubs, &_skillManagerSubs, &_skillDisplaySubs, &_mergeSubs})
+    for (auto* subs :
+         {&_mazeSubs, &_fightSubs, &_tutorialSubs, &_skillManagerSubs, &_skillDisplaySubs, &_mergeSubs})
         Drop(*subs);
 }
 

@@ -12,17 +12,17 @@ class WeaponDefinition;
 class ArmorDefinition;
 
 namespace HubNotifications {
-ClassEvent<>& SpeedRunExit();                          // LevelSpeedRunComponent.OnExitTrigger
-ClassEvent<const WeaponDefinition&>& WeaponCollect();  // WeaponComponent.OnCollect
-ClassEvent<const ArmorDefinition&>& ArmorCollect();    // ArmorComponent.OnCollect
-ClassEvent<GameObject&>& EnemyStartFight();            // EnemyComponent.OnStartFight (the enemy)
-ClassEvent<>& EnemyDeath();                            // EnemyComponent.OnDeath
-ClassEvent<int>& TutorialEnter();                      // TutorialEventComponent.OnEnter (signal id)
-ClassEvent<>& SkillDisplayUpdate();                    // SkillManager.OnSkillDisplayUpdate
-ClassEvent<>& SkillUpgradeEvent();                     // SkillManager.OnSkillUpgradeEvent
-ClassEvent<int>& SkillUpgrade();                       // SkillDisplayComponent.OnSkillUpgrade (SkillType)
-ClassEvent<GameObject&>& MergeStoneDrop();             // MergeStoneComponent.OnDrop (the stone)
-ClassEvent<>& Merge();                                 // MergeManager.OnMerge
+ClassEvent<>& SpeedRunExit();                         // LevelSpeedRunComponent.OnExitTrigger
+ClassEvent<const WeaponDefinition&>& WeaponCollect(); // WeaponComponent.OnCollect
+ClassEvent<const ArmorDefinition&>& ArmorCollect();   // ArmorComponent.OnCollect
+ClassEvent<GameObject&>& EnemyStartFight();           // EnemyComponent.OnStartFight (the enemy)
+ClassEvent<>& EnemyDeath();                           // EnemyComponent.OnDeath
+ClassEvent<int>& TutorialEnter();                     // TutorialEventComponent.OnEnter (signal id)
+ClassEvent<>& SkillDisplayUpdate();                   // SkillManager.OnSkillDisplayUpdate
+ClassEvent<>& SkillUpgradeEvent();                    // SkillManager.OnSkillUpgradeEvent
+ClassEvent<int>& SkillUpgrade();                      // SkillDisplayComponent.OnSkillUpgrade (SkillType)
+ClassEvent<GameObject&>& MergeStoneDrop();            // MergeStoneComponent.OnDrop (the stone)
+ClassEvent<>& Merge();                                // MergeManager.OnMerge
 } // namespace HubNotifications
 
 } // namespace maz

@@ -18,7 +18,7 @@ public:
     static constexpr float kMaxSize = 180;
 
     float orthographicSize = 110;
-    float damping = 8; // how quickly the view catches up (per second); 0 snaps
+    float damping = 8;        // how quickly the view catches up (per second); 0 snaps
     Ref<Camera> outputCamera; // empty: the camera tagged "MatchCamera"
 
     void Follow(GameObject* target);

@@ -103,9 +103,11 @@ void MAZManager::Init(EventListener* eventListener, Bank* bank, Component* skill
     _bank = bank;
     _MAZCanvas = canvas;
     if (GameObject* cam = scene().FindWithTag("MainCamera")) _gameCamera = cam->GetComponent<Camera>();
-    if (GameObject* d = scene().FindWithTag("BankDisplay")) _bankDisplayComponent = d->GetComponent<BankDisplayComponent>();
+    if (GameObject* d = scene().FindWithTag("BankDisplay"))
+        _bankDisplayComponent = d->GetComponent<BankDisplayComponent>();
     if (GameObject* pm = scene().FindWithTag("PlayerManager"))
-        _playerManager = FindComponentWith(pm, [](Component* c) { return dynamic_cast<IMazePlayerManager*>(c) != nullptr; });
+        _playerManager = FindComponentWith(
+            pm, [](Component* c) { return dynamic_cast<IMazePlayerManager*>(c) != nullptr; });
     if (Scene::HasTemplate(dropBlockCanvasTemplate))
         if (GameObject* drop = scene().Instantiate(dropBlockCanvasTemplate, canvas))
             _playerBlockDropComponent = drop->GetComponentInChildren<PlayerBlockDropComponent>(true);
@@ -176,7 +178,8 @@ void MAZManager::LoadLevel(int id) {
         if (auto* pc = hero->GetComponent<PlayerComponent>()) {
             pc->isActive = true;
             float r = 0;
-            if (auto* sm = dynamic_cast<IMazeSkillManager*>(_skillManager.Get())) r = sm->collectRadiusSkill();
+            if (auto* sm = dynamic_cast<IMazeSkillManager*>(_skillManager.Get()))
+                r = sm->collectRadiusSkill();
             if (GameObject* cc = pc->coinCollector.Get()) {
                 if (auto* circle = cc->GetComponent<CircleCollider2D>()) circle->SetRadius(r + 2.5f);
                 if (auto* ring = cc->GetComponent<PlayerCollectCircleComponent>()) {
@@ -338,7 +341,8 @@ void MAZManager::Triggered(TriggerSendComponent& source) {
     const TriggerType kind = source.triggerType;
     std::vector<Ref<TriggerReceiveComponent>> receivers;
     for (TriggerReceiveComponent* r : scene().FindObjectsOfType<TriggerReceiveComponent>())
-        if (r->isActiveAndEnabled() && r->signalType == signal && r->triggerType == kind) receivers.push_back(r);
+        if (r->isActiveAndEnabled() && r->signalType == signal && r->triggerType == kind)
+            receivers.push_back(r);
     for (auto& ref : receivers) {
         TriggerReceiveComponent* r = ref.Get();
         if (!r) continue;

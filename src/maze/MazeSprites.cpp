@@ -31,10 +31,17 @@ std::string DoorSpriteName(std::optional<SignalType> colour, DoorOrientation ori
 std::string LeverSpriteName(SignalType colour, bool pulled) {
     const char* n = nullptr;
     switch (colour) {
-    case SignalType::RED: n = "img_ground-switch03"; break;
-    case SignalType::BLUE: n = "img_ground-switch02"; break;
-    case SignalType::GREEN: n = "img_ground-switch04"; break;
-    default: return "";
+    case SignalType::RED:
+        n = "img_ground-switch03";
+        break;
+    case SignalType::BLUE:
+        n = "img_ground-switch02";
+        break;
+    case SignalType::GREEN:
+        n = "img_ground-switch04";
+        break;
+    default:
+        return "";
     }
     return std::string(n) + (pulled ? "_2" : "_1");
 }
@@ -42,29 +49,41 @@ std::string LeverSpriteName(SignalType colour, bool pulled) {
 std::string PlateSpriteName(SignalType colour, bool down) {
     if (down) return "img_ground-btn01_2";
     switch (colour) {
-    case SignalType::RED: return "img_ground-btn03_1";
-    case SignalType::BLUE: return "img_ground-btn02_1";
-    case SignalType::GREEN: return "img_ground-btn04_1";
-    default: return "img_ground-btn01_2";
+    case SignalType::RED:
+        return "img_ground-btn03_1";
+    case SignalType::BLUE:
+        return "img_ground-btn02_1";
+    case SignalType::GREEN:
+        return "img_ground-btn04_1";
+    default:
+        return "img_ground-btn01_2";
     }
 }
 
 std::string OxygenPackSpriteName(OxygenPackSize size) {
     switch (size) {
-    case OxygenPackSize::SMALL: return "triggerplate_inactive";
-    case OxygenPackSize::MEDIUM: return "triggerplate_active";
-    case OxygenPackSize::LARGE: return "portal";
-    case OxygenPackSize::EXTRALARGE: return "falling";
+    case OxygenPackSize::SMALL:
+        return "triggerplate_inactive";
+    case OxygenPackSize::MEDIUM:
+        return "triggerplate_active";
+    case OxygenPackSize::LARGE:
+        return "portal";
+    case OxygenPackSize::EXTRALARGE:
+        return "falling";
     }
     return "";
 }
 
 std::string HealthPackSpriteName(HealthPackSize size) {
     switch (size) {
-    case HealthPackSize::SMALL: return "triggerplate_active";
-    case HealthPackSize::MEDIUM: return "triggerplate_inactive";
-    case HealthPackSize::LARGE: return "underground";
-    case HealthPackSize::EXTRALARGE: return "wall";
+    case HealthPackSize::SMALL:
+        return "triggerplate_active";
+    case HealthPackSize::MEDIUM:
+        return "triggerplate_inactive";
+    case HealthPackSize::LARGE:
+        return "underground";
+    case HealthPackSize::EXTRALARGE:
+        return "wall";
     }
     return "";
 }

@@ -42,7 +42,8 @@ void TileRenderer::Draw(const RenderView& view) {
     for (const Tile& t : _tiles) {
         int col = t.id % columns, row = t.id / columns;
         Rect uv{col * tw + inset, 1.0f - (row + 1) * th + inset, tw - 2 * inset, th - 2 * inset};
-        maz::Bounds wb{m.Apply({t.rect.x, t.rect.y, 0}), m.Apply({t.rect.x + t.rect.w, t.rect.y + t.rect.h, 0})};
+        maz::Bounds wb{m.Apply({t.rect.x, t.rect.y, 0}),
+                       m.Apply({t.rect.x + t.rect.w, t.rect.y + t.rect.h, 0})};
         if (!view.Sees(wb)) continue;
         DrawSpriteQuad(view, tileset.get(), m, t.rect, color, false, false, uv);
     }

@@ -12,7 +12,7 @@ class TileRenderer : public Renderer {
     MAZ_COMPONENT(TileRenderer, Renderer)
 public:
     struct Tile {
-        Rect rect; // local space
+        Rect rect;  // local space
         int id = 0; // tile index in the tileset, row by row from the top-left
     };
     SpritePtr tileset;

@@ -51,10 +51,10 @@ struct KeyCase {
     const char* key;
 };
 const KeyCase kKeys[] = {
-    {CurrencyType::GOLD, "Currency_White_1"},      {CurrencyType::BROWN, "Currency_Yellow_2"},
-    {CurrencyType::GRASS, "Currency_Orange_3"},    {CurrencyType::RED, "Currency_Red_4"},
-    {CurrencyType::DARKBLUE, "Currency_Purple_5"}, {CurrencyType::LILAC, "Currency_Lilac_6"},
-    {CurrencyType::SILVER, "Currency_DarkLilac_7"}, {CurrencyType::LIGHTBLUE, "Currency_Blue_8"},
+    {CurrencyType::GOLD, "Currency_White_1"},        {CurrencyType::BROWN, "Currency_Yellow_2"},
+    {CurrencyType::GRASS, "Currency_Orange_3"},      {CurrencyType::RED, "Currency_Red_4"},
+    {CurrencyType::DARKBLUE, "Currency_Purple_5"},   {CurrencyType::LILAC, "Currency_Lilac_6"},
+    {CurrencyType::SILVER, "Currency_DarkLilac_7"},  {CurrencyType::LIGHTBLUE, "Currency_Blue_8"},
     {CurrencyType::TURKOISE, "Currency_Turkoise_9"}, {CurrencyType::GREEN, "Currency_Green_10"},
 };
 
@@ -62,9 +62,10 @@ TEST_F(BankTest, FreshInstallStartsWithTheStartingCoins) {
     Bank* bank = MakeBank();
     for (int c = 1; c <= 10; ++c) {
         auto t = static_cast<CurrencyType>(c);
-        int want = t == CurrencyType::GOLD ? 25 : (t == CurrencyType::RED || t == CurrencyType::BROWN) ? 30
-                                              : t == CurrencyType::GRASS                              ? 20
-                                                                                                     : 0;
+        int want = t == CurrencyType::GOLD                                ? 25
+                   : (t == CurrencyType::RED || t == CurrencyType::BROWN) ? 30
+                   : t == CurrencyType::GRASS                             ? 20
+                                                                          : 0;
         EXPECT_EQ(bank->Get(t), want) << c;
     }
 }

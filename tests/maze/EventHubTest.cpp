@@ -95,11 +95,10 @@ struct Hub : MazeFixture {
     EventListener* hub() { return scene.FindWithTag("EventListener")->GetComponent<EventListener>(); }
     std::vector<std::string>& log() { return calls().log; }
     void PlayCorridor() {
-        Play({"#######", "#P.ck.#", "#....E#", "#######"},
-             {{'P', {"Player", {}}},
-              {'c', {"Coin", {{"currencyType", "GOLD"}}}},
-              {'k', {"Key", {{"keyColor", "GOLD"}}}},
-              {'E', {"Exit", {}}}});
+        Play({"#######", "#P.ck.#", "#....E#", "#######"}, {{'P', {"Player", {}}},
+                                                            {'c', {"Coin", {{"currencyType", "GOLD"}}}},
+                                                            {'k', {"Key", {{"keyColor", "GOLD"}}}},
+                                                            {'E', {"Exit", {}}}});
     }
 };
 
@@ -161,10 +160,10 @@ TEST_F(Hub, HeroSpeedAndCollectRadiusFollowTheSkills) {
     ASSERT_NE(skills, nullptr);
     skills->speed = 0.5f;
     skills->radius = 1.0f;
-    MAZManager::SetNextLevelOverride(WriteMap({"######", "#P.cE#", "######"},
-                                              {{'P', {"Player", {{"speed", "4"}}}},
-                                               {'c', {"Coin", {{"currencyType", "GOLD"}}}},
-                                               {'E', {"Exit", {}}}}));
+    MAZManager::SetNextLevelOverride(
+        WriteMap({"######", "#P.cE#", "######"}, {{'P', {"Player", {{"speed", "4"}}}},
+                                                  {'c', {"Coin", {{"currencyType", "GOLD"}}}},
+                                                  {'E', {"Exit", {}}}}));
     host->LoadLevel(0);
     Frames(1);
     EXPECT_FLOAT_EQ(player()->coinCollector->GetComponent<CircleCollider2D>()->radius(), 3.5f);
@@ -200,7 +199,8 @@ TEST_F(Hub, ViewSwitchesOpenEachViewOnceAndCloseTheOthers) {
     EXPECT_TRUE(header->activeSelf());
     EXPECT_EQ(hub()->_skillDisplay.Get(), nullptr);
     EXPECT_EQ(scene.FindObjectsOfType<FakeSkillDisplay>().size(), 0u);
-    EXPECT_EQ(log(), (std::vector<std::string>{"header.reset", "header.redraw", "skills.close", "dungeon.open"}));
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{"header.reset", "header.redraw", "skills.close", "dungeon.open"}));
     EXPECT_EQ(host->_menuStatus, MenuStatus::DUNGEON);
     host->OpenWorldMap();
     EXPECT_EQ(log().back(), "dungeon.close");

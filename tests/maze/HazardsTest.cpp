@@ -95,7 +95,8 @@ TEST_F(Hazards, ResetNeedsTwoPressesAndLeavesOneJoystick) {
 }
 
 TEST_F(Hazards, DropButtonShowsWhileCarryingWithOneBobbingPointer) {
-    Play({"#######", "#P...E#", "#c....#", "#######"}, {{'P', {"Player", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
+    Play({"#######", "#P...E#", "#c....#", "#######"},
+         {{'P', {"Player", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
     auto* button = scene.FindObjectOfType<PlayerBlockDropComponent>();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->shown());
@@ -125,7 +126,8 @@ TEST_F(Hazards, DropButtonShowsWhileCarryingWithOneBobbingPointer) {
 }
 
 TEST_F(Hazards, ADroppedBlockWaitsHalfASecondBeforeItCanBeTakenAgain) {
-    Play({"#######", "#P...E#", "#c....#", "#######"}, {{'P', {"Player", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
+    Play({"#######", "#P...E#", "#c....#", "#######"},
+         {{'P', {"Player", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
     player()->CollectBlock();
     player()->DropBlock();
     Frames(2);

@@ -79,17 +79,26 @@ TEST_F(KeysAndDoors, BlueCloseReachesOnlyBlueCloseReceiversAndTheLeverFiresOnce)
     Play({"#########", "#P.L...E#", "#c......#", "#..A.B.C#", "#...G...#", "#########"},
          {{'P', {"Player", {}}},
           {'L', {"Lever", {{"signalType", "BLUE"}, {"sends", "BLUE:CLOSE_DOOR,GREEN:OPEN_DOOR"}}}},
-          {'A', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"isActivated", "false"},
-                          {"receivers", "BLUE:CLOSE_DOOR"}}}},
-          {'B', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "BLUE:OPEN_DOOR"}}}},
-          {'C', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "RED:CLOSE_DOOR"}}}},
-          {'G', {"Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"}, {"receivers", "GREEN:OPEN_DOOR"}}}},
+          {'A',
+           {"Door",
+            {{"orientation", "HORIZONTAL"},
+             {"isOpen", "true"},
+             {"isActivated", "false"},
+             {"receivers", "BLUE:CLOSE_DOOR"}}}},
+          {'B',
+           {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "BLUE:OPEN_DOOR"}}}},
+          {'C',
+           {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}, {"receivers", "RED:CLOSE_DOOR"}}}},
+          {'G',
+           {"Door",
+            {{"orientation", "HORIZONTAL"}, {"isActivated", "false"}, {"receivers", "GREEN:OPEN_DOOR"}}}},
           {'c', kCoin},
           {'E', {"Exit", {}}}});
     std::vector<std::pair<SignalType, TriggerType>> sent;
     ClassEventSubscription<TriggerSendComponent&> sub;
-    sub.Set(TriggerSendComponent::OnTriggered(),
-            [&](TriggerSendComponent& s) { sent.push_back({s.signalType, s.triggerType}); });
+    sub.Set(TriggerSendComponent::OnTriggered(), [&](TriggerSendComponent& s) {
+        sent.push_back({s.signalType, s.triggerType});
+    });
     auto doors = scene.FindObjectsOfType<DoorComponent>();
     ASSERT_EQ(doors.size(), 4u);
     // Doors in creation order: A, B, C (row 2), then G.
@@ -114,9 +123,14 @@ TEST_F(KeysAndDoors, BlueCloseReachesOnlyBlueCloseReceiversAndTheLeverFiresOnce)
 TEST_F(KeysAndDoors, PlateHeldByHeroAndBlockComesUpWhenTheLastLeaves) {
     Play({"########", "#P..T.E#", "#c....D#", "########"},
          {{'P', {"Player", {}}},
-          {'T', {"TriggerPlate", {{"signalType", "RED"}, {"onSend", "RED:OPEN_DOOR"}, {"offSend", "RED:CLOSE_DOOR"}}}},
-          {'D', {"Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"},
-                          {"receivers", "RED:OPEN_DOOR,RED:CLOSE_DOOR"}}}},
+          {'T',
+           {"TriggerPlate",
+            {{"signalType", "RED"}, {"onSend", "RED:OPEN_DOOR"}, {"offSend", "RED:CLOSE_DOOR"}}}},
+          {'D',
+           {"Door",
+            {{"orientation", "HORIZONTAL"},
+             {"isActivated", "false"},
+             {"receivers", "RED:OPEN_DOOR,RED:CLOSE_DOOR"}}}},
           {'c', kCoin},
           {'E', {"Exit", {}}}});
     auto* plate = scene.FindObjectOfType<ContactTriggerPlateComponent>();
@@ -149,12 +163,11 @@ TEST_F(KeysAndDoors, PlateHeldByHeroAndBlockComesUpWhenTheLastLeaves) {
 }
 
 TEST_F(KeysAndDoors, ExitBehindALockedGateWinsTheMatch) {
-    Play({"#########", "#P.g.X.E#", "#c......#", "#########"},
-         {{'P', {"Player", {}}},
-          {'g', {"Key", {{"keyColor", "GOLD"}}}},
-          {'X', {"ExitDoor", {{"needs", "GOLD"}}}},
-          {'c', kCoin},
-          {'E', {"Exit", {}}}});
+    Play({"#########", "#P.g.X.E#", "#c......#", "#########"}, {{'P', {"Player", {}}},
+                                                                {'g', {"Key", {{"keyColor", "GOLD"}}}},
+                                                                {'X', {"ExitDoor", {{"needs", "GOLD"}}}},
+                                                                {'c', kCoin},
+                                                                {'E', {"Exit", {}}}});
     auto* gate = scene.FindObjectOfType<ExitDoorComponent>();
     EXPECT_FALSE(gate->isOpen);
     Walk({1, 0}, 2.0f);

@@ -16,7 +16,10 @@ TEST_F(LevelLoad, BadMapIsRefusedWithOneClearLine) {
         const char* mentions;
     } cases[] = {
         {"unknown class",
-         {{'P', {"Player", {}}}, {'E', {"Exit", {}}}, {'c', {"Coin", {{"currencyType", "GOLD"}}}}, {'x', {"Dragon", {}}}},
+         {{'P', {"Player", {}}},
+          {'E', {"Exit", {}}},
+          {'c', {"Coin", {{"currencyType", "GOLD"}}}},
+          {'x', {"Dragon", {}}}},
          "(Dragon): unknown class"},
         {"missing field",
          {{'P', {"Player", {}}}, {'E', {"Exit", {}}}, {'c', {"Coin", {}}}},

@@ -127,7 +127,8 @@ struct MazeFixture : ::testing::Test {
 
     std::string WriteMap(const std::vector<std::string>& grid, const Legend& legend) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string path = ::testing::TempDir() + "maze_" + info->test_suite_name() + "_" + info->name() + ".tmj";
+        std::string path =
+            ::testing::TempDir() + "maze_" + info->test_suite_name() + "_" + info->name() + ".tmj";
         std::ofstream(path) << MakeMapText(grid, legend);
         return path;
     }

@@ -26,9 +26,8 @@ TEST_F(Pickups, CoinGoesToTheBankOnceWithOneFlyingCoin) {
     GameObject* header = CreateUIObject(scene, "Header");
     header->SetTag("MatchHeaderPanel");
     auto* panel = header->AddComponent<SandboxHeaderComponent>();
-    Play({"#######", "#P.c.E#", "#######"}, {{'P', {"Player", {}}},
-                                              {'c', {"Coin", {{"currencyType", "GREEN"}}}},
-                                              {'E', {"Exit", {}}}});
+    Play({"#######", "#P.c.E#", "#######"},
+         {{'P', {"Player", {}}}, {'c', {"Coin", {{"currencyType", "GREEN"}}}}, {'E', {"Exit", {}}}});
     ASSERT_NE(bank(), nullptr);
     EXPECT_EQ(panel->maxCoinNumber, 1);
     const int before = bank()->Get(CurrencyType::GREEN);
@@ -46,12 +45,11 @@ TEST_F(Pickups, CoinGoesToTheBankOnceWithOneFlyingCoin) {
 }
 
 TEST_F(Pickups, SecondContactInTheSameStepCreditsNothing) {
-    Play({"##########", "#P.c.o.hE#", "##########"},
-         {{'P', {"Player", {{"oxygen", "5"}, {"health", "50"}}}},
-          {'c', {"Coin", {{"currencyType", "RED"}}}},
-          {'o', {"OxygenPack", {{"size", "MEDIUM"}}}},
-          {'h', {"HealthPack", {{"size", "MEDIUM"}}}},
-          {'E', {"Exit", {}}}});
+    Play({"##########", "#P.c.o.hE#", "##########"}, {{'P', {"Player", {{"oxygen", "5"}, {"health", "50"}}}},
+                                                      {'c', {"Coin", {{"currencyType", "RED"}}}},
+                                                      {'o', {"OxygenPack", {{"size", "MEDIUM"}}}},
+                                                      {'h', {"HealthPack", {{"size", "MEDIUM"}}}},
+                                                      {'E', {"Exit", {}}}});
     GameObject* collector = player()->coinCollector.Get();
     ASSERT_NE(collector, nullptr);
     auto* coin = scene.FindObjectOfType<CollectableComponent>();
@@ -103,8 +101,9 @@ TEST_F(Pickups, CollectRadiusIsTheBasePlusTheSkill) {
 
 // Oxygen: a unit sideways costs 1, a unit up or down 0.1; running out is announced once.
 TEST_F(Pickups, OxygenCostByAxisAndOneEmptyNotice) {
-    Play({"######", "#P.Ec#", "######"},
-         {{'P', {"Player", {{"oxygen", "12"}}}}, {'E', {"Exit", {}}}, {'c', {"Coin", {{"currencyType", "GOLD"}}}}});
+    Play({"######", "#P.Ec#", "######"}, {{'P', {"Player", {{"oxygen", "12"}}}},
+                                          {'E', {"Exit", {}}},
+                                          {'c', {"Coin", {{"currencyType", "GOLD"}}}}});
     auto* oxygen = hero()->GetComponent<PlayerOxygenComponent>();
     ASSERT_NE(oxygen, nullptr);
     Frames(1);

@@ -26,7 +26,7 @@ TEST_F(Player, FacesTheWayItWalksAndKeepsFacingWhenGoingStraightUp) {
         Vec2 dir;
         bool facingRight, left, right;
     } steps[] = {
-        {{1, 0}, true, false, true},   {{-1, 0}, false, true, false}, {{0, 1}, false, false, false},
+        {{1, 0}, true, false, true},         {{-1, 0}, false, true, false},   {{0, 1}, false, false, false},
         {{-0.5f, 0.5f}, false, true, false}, {{0.2f, -1}, true, false, true},
     };
     for (const Step& s : steps) {

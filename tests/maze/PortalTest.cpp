@@ -4,8 +4,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "maze/pieces/PortalBlockerComponent.hpp"
 #include "maze/pieces/PortalComponent.hpp"
-#include "maze/pieces/TriggerSendComponent.hpp"
 #include "maze/pieces/PortalTimeBarComponent.hpp"
+#include "maze/pieces/TriggerSendComponent.hpp"
 
 using namespace maz;
 using namespace maz::test;
@@ -76,8 +76,9 @@ TEST_F(Portals, PartnerSearchNeedsExactlyOneOtherOfTheColour) {
     extra->GetComponent<PortalComponent>()->signalType = SignalType::RED;
     errors.clear();
     manager()->PortalCall(*hero(), source->gameObject());
-    EXPECT_EQ(errors, (std::vector<std::string>{"More than one portal of the same ID found. ",
-                                                partner->gameObject().name(), "Portal_extra", "-----------"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"More than one portal of the same ID found. ",
+                                        partner->gameObject().name(), "Portal_extra", "-----------"}));
     EXPECT_EQ(hero()->transform().position(), start);
 
     // A colour without a partner moves nothing and says nothing.
@@ -91,13 +92,15 @@ TEST_F(Portals, PartnerSearchNeedsExactlyOneOtherOfTheColour) {
 }
 
 TEST_F(Portals, SignalsSwitchAPortalAndACrowdedZoneStartsNothing) {
-    Play({"##########", "#P.p...q.#", "#cB.....E#", "##########"},
-         {{'P', {"Player", {}}},
-          {'p', {"Portal", {{"signalType", "BLUE"}, {"isActive", "false"}, {"receivers", "BLUE:ACTIVATE_PORTAL"}}}},
-          {'q', {"Portal", {{"signalType", "BLUE"}}}},
-          {'B', {"Block", {}}},
-          {'c', {"Coin", {{"currencyType", "GOLD"}}}},
-          {'E', {"Exit", {}}}});
+    Play(
+        {"##########", "#P.p...q.#", "#cB.....E#", "##########"},
+        {{'P', {"Player", {}}},
+         {'p',
+          {"Portal", {{"signalType", "BLUE"}, {"isActive", "false"}, {"receivers", "BLUE:ACTIVATE_PORTAL"}}}},
+         {'q', {"Portal", {{"signalType", "BLUE"}}}},
+         {'B', {"Block", {}}},
+         {'c', {"Coin", {{"currencyType", "GOLD"}}}},
+         {'E', {"Exit", {}}}});
     auto* portal = scene.FindObjectsOfType<PortalComponent>()[0];
     Walk({1, 0}, 0.55f);
     EXPECT_FALSE(portal->isTimerStarted); // inactive

@@ -26,7 +26,9 @@ void CollectableComponent::Awake() {
             .SetLoops(-1, LoopType::Yoyo);
     if (GameObject* sh = shadow.Get()) {
         // The shadow breathes with the bob: smaller and fainter while the coin is up.
-        Tween::Scale(sh, sh->transform().localScale() * 0.8f, 1).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
+        Tween::Scale(sh, sh->transform().localScale() * 0.8f, 1)
+            .SetEase(Ease::InOutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
         if (auto* sr = sh->GetComponent<SpriteRenderer>())
             Tween::Fade(sr, 0.15f, 1).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
     }

@@ -12,54 +12,84 @@ constexpr KeyType kAllKeys[] = {KeyType::SILVER, KeyType::LILAC, KeyType::RED, K
 
 void ElementKeyManagerComponent::SetNeeded(KeyType key, bool needed) {
     switch (key) {
-    case KeyType::SILVER: silverKeyNeeded = needed; break;
-    case KeyType::LILAC: lilacKeyNeeded = needed; break;
-    case KeyType::RED: redKeyNeeded = needed; break;
-    case KeyType::GOLD: goldKeyNeeded = needed; break;
-    case KeyType::GREEN: greenKeyNeeded = needed; break;
+    case KeyType::SILVER:
+        silverKeyNeeded = needed;
+        break;
+    case KeyType::LILAC:
+        lilacKeyNeeded = needed;
+        break;
+    case KeyType::RED:
+        redKeyNeeded = needed;
+        break;
+    case KeyType::GOLD:
+        goldKeyNeeded = needed;
+        break;
+    case KeyType::GREEN:
+        greenKeyNeeded = needed;
+        break;
     }
 }
 
 bool ElementKeyManagerComponent::Needed(KeyType key) const {
     switch (key) {
-    case KeyType::SILVER: return silverKeyNeeded;
-    case KeyType::LILAC: return lilacKeyNeeded;
-    case KeyType::RED: return redKeyNeeded;
-    case KeyType::GOLD: return goldKeyNeeded;
-    case KeyType::GREEN: return greenKeyNeeded;
+    case KeyType::SILVER:
+        return silverKeyNeeded;
+    case KeyType::LILAC:
+        return lilacKeyNeeded;
+    case KeyType::RED:
+        return redKeyNeeded;
+    case KeyType::GOLD:
+        return goldKeyNeeded;
+    case KeyType::GREEN:
+        return greenKeyNeeded;
     }
     return false;
 }
 
 bool* ElementKeyManagerComponent::ActiveFlag(KeyType key) {
     switch (key) {
-    case KeyType::SILVER: return &isSilverActive;
-    case KeyType::LILAC: return &isLilacActive;
-    case KeyType::RED: return &isRedActive;
-    case KeyType::GOLD: return &isGoldActive;
-    case KeyType::GREEN: return &isGreenActive;
+    case KeyType::SILVER:
+        return &isSilverActive;
+    case KeyType::LILAC:
+        return &isLilacActive;
+    case KeyType::RED:
+        return &isRedActive;
+    case KeyType::GOLD:
+        return &isGoldActive;
+    case KeyType::GREEN:
+        return &isGreenActive;
     }
     return nullptr;
 }
 
 bool ElementKeyManagerComponent::Active(KeyType key) const {
     switch (key) {
-    case KeyType::SILVER: return isSilverActive;
-    case KeyType::LILAC: return isLilacActive;
-    case KeyType::RED: return isRedActive;
-    case KeyType::GOLD: return isGoldActive;
-    case KeyType::GREEN: return isGreenActive;
+    case KeyType::SILVER:
+        return isSilverActive;
+    case KeyType::LILAC:
+        return isLilacActive;
+    case KeyType::RED:
+        return isRedActive;
+    case KeyType::GOLD:
+        return isGoldActive;
+    case KeyType::GREEN:
+        return isGreenActive;
     }
     return false;
 }
 
 Ref<GameObject>& ElementKeyManagerComponent::SocketObject(KeyType key) {
     switch (key) {
-    case KeyType::SILVER: return silverKeyObject;
-    case KeyType::LILAC: return lilacKeyObject;
-    case KeyType::RED: return redKeyObject;
-    case KeyType::GOLD: return goldKeyObject;
-    case KeyType::GREEN: break;
+    case KeyType::SILVER:
+        return silverKeyObject;
+    case KeyType::LILAC:
+        return lilacKeyObject;
+    case KeyType::RED:
+        return redKeyObject;
+    case KeyType::GOLD:
+        return goldKeyObject;
+    case KeyType::GREEN:
+        break;
     }
     return greenKeyObject;
 }

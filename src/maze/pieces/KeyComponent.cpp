@@ -19,7 +19,8 @@ void KeyComponent::SelectSprite() {
     std::string name = KeyGroundSpriteName(keyColor);
     if (!name.empty()) signalType_String = name;
     if (GameObject* s = sprite.Get())
-        if (auto* sr = s->GetComponent<SpriteRenderer>()) sr->sprite = Resources::LoadSprite(kKeyRunesFolder + signalType_String);
+        if (auto* sr = s->GetComponent<SpriteRenderer>())
+            sr->sprite = Resources::LoadSprite(kKeyRunesFolder + signalType_String);
 }
 
 void KeyComponent::Start() {

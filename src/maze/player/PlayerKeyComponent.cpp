@@ -24,11 +24,16 @@ void PlayerKeyComponent::SelectSprite() {
 
 const std::string* PlayerKeyComponent::AppearEffect() const {
     switch (_keyType) {
-    case KeyType::SILVER: return &keyAnimation_Silver;
-    case KeyType::LILAC: return &keyAnimation_Lilac;
-    case KeyType::RED: return &keyAnimation_Red;
-    case KeyType::GOLD: return &keyAnimation_Gold;
-    case KeyType::GREEN: return &keyAnimation_Green;
+    case KeyType::SILVER:
+        return &keyAnimation_Silver;
+    case KeyType::LILAC:
+        return &keyAnimation_Lilac;
+    case KeyType::RED:
+        return &keyAnimation_Red;
+    case KeyType::GOLD:
+        return &keyAnimation_Gold;
+    case KeyType::GREEN:
+        return &keyAnimation_Green;
     }
     return nullptr;
 }
@@ -39,7 +44,8 @@ void PlayerKeyComponent::Show() {
 
 Routine PlayerKeyComponent::ShowRoutine() {
     if (const std::string* fx = AppearEffect(); fx && Scene::HasTemplate(*fx))
-        if (GameObject* g = scene().Instantiate(*fx, &gameObject())) g->transform().SetLocalPosition({0, 0, -0.01f});
+        if (GameObject* g = scene().Instantiate(*fx, &gameObject()))
+            g->transform().SetLocalPosition({0, 0, -0.01f});
     co_await Seconds(0.2f);
     if (GameObject* s = sprite.Get())
         if (auto* sr = s->GetComponent<SpriteRenderer>()) {

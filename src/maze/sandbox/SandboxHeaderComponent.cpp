@@ -29,7 +29,8 @@ void SandboxHeaderComponent::UpdatePanel(bool coinCollected) {
     if (Text* t = coinsText.Get())
         t->SetText(std::to_string(currentCoins) + " / " + std::to_string(maxCoinNumber));
     if (RectTransform* bar = coinBar.Get()) {
-        float f = maxCoinNumber > 0 ? static_cast<float>(currentCoins) / static_cast<float>(maxCoinNumber) : 0.0f;
+        float f =
+            maxCoinNumber > 0 ? static_cast<float>(currentCoins) / static_cast<float>(maxCoinNumber) : 0.0f;
         bar->transform().SetLocalScale({f, 1, 1});
     }
     if (coinCollected)

@@ -34,7 +34,8 @@ GameObject* BuildDoor(Scene& s, GameObject* parent) {
     door->blockCollider = Solid(s, g);
     door->finalDoorAnimation = kit::SpriteChild(s, g, "FinalDoorAnimation", "MAZ/Images/Effects/sparkle",
                                                 {0, 0, -0.02f}, kStandingSortingLayer, 0.6f);
-    door->finalDoorArrow = kit::SpriteChild(s, g, "FinalDoorArrow", "MAZ/Images/Pieces/arrow_final", {0, 14, -0.03f});
+    door->finalDoorArrow =
+        kit::SpriteChild(s, g, "FinalDoorArrow", "MAZ/Images/Pieces/arrow_final", {0, 14, -0.03f});
     door->openDoorSound = kit::AddSound(g, "door");
     return g;
 }
@@ -49,7 +50,8 @@ void ConfigureDoor(GameObject& g, const LevelPiece& p) {
     if (door->orientation == DoorOrientation::VERTICAL) {
         g.GetComponent<BoxCollider2D>()->SetSize({kTile + 10, kTile});
         if (GameObject* arrow = door->finalDoorArrow.Get()) {
-            arrow->GetComponent<SpriteRenderer>()->sprite = Resources::LoadSprite("MAZ/Images/Pieces/arrow_final_side");
+            arrow->GetComponent<SpriteRenderer>()->sprite =
+                Resources::LoadSprite("MAZ/Images/Pieces/arrow_final_side");
             arrow->transform().SetLocalPosition({-14, 0, -0.03f});
         }
     }

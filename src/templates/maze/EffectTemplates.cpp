@@ -26,8 +26,11 @@ Scene::TemplateBuilder Effect(std::string name, std::vector<std::string> frames,
 } // namespace
 
 void RegisterEffects() {
-    Scene::RegisterTemplate("Maze/Poof", Effect("Poof", {"poof_1", "poof_2", "poof_3", "poof_4", "poof_5"}, 14, 1.2f));
-    Scene::RegisterTemplate("Maze/PortalSwirl", Effect("PortalSwirl", {"portal_1", "portal_2", "portal_3", "portal_4"}, 12, 0.8f));
+    Scene::RegisterTemplate("Maze/Poof",
+                            Effect("Poof", {"poof_1", "poof_2", "poof_3", "poof_4", "poof_5"}, 14, 1.2f));
+    Scene::RegisterTemplate(
+        "Maze/PortalSwirl",
+        Effect("PortalSwirl", {"portal_1", "portal_2", "portal_3", "portal_4"}, 12, 0.8f));
     const char* colours[] = {"SILVER", "LILAC", "RED", "GOLD", "GREEN"};
     for (int i = 0; i < 5; ++i)
         Scene::RegisterTemplate(std::string("Maze/KeyAppear_") + colours[i],

@@ -49,7 +49,8 @@ GameObject* BuildBlock(Scene& s, GameObject* parent) {
 GameObject* BuildSlider(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Slider", parent);
     auto* slider = g->AddComponent<SliderComponent>();
-    GameObject* track = kit::SpriteChild(s, g, "Track", "MAZ/Images/Pieces/slider_track", {}, kGroundSortingLayer);
+    GameObject* track =
+        kit::SpriteChild(s, g, "Track", "MAZ/Images/Pieces/slider_track", {}, kGroundSortingLayer);
     track->GetComponent<SpriteRenderer>()->drawMode = SpriteDrawMode::Sliced;
     GameObject* part = kit::SpriteChild(s, g, "Sprite", "MAZ/Images/Pieces/slider", {0, 0, -0.01f},
                                         kStandingSortingLayer, 0.8f);

@@ -23,8 +23,8 @@ namespace maz::maze_templates {
 
 namespace {
 constexpr const char* kHero = "MAZ/Images/Hero/";
-constexpr float kHeroRadius = 6.5f;       // a corridor is 20 wide
-constexpr float kCollectorScale = 4.0f;   // the collect radius (2.5 + skill) in the hero's ring units
+constexpr float kHeroRadius = 6.5f;     // a corridor is 20 wide
+constexpr float kCollectorScale = 4.0f; // the collect radius (2.5 + skill) in the hero's ring units
 
 GameObject* BuildHero(Scene& s, GameObject* parent) {
     GameObject* hero = s.CreateObject("Player", parent);
@@ -38,7 +38,8 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
     auto* pc = hero->AddComponent<PlayerComponent>();
     pc->_rigidBody = rb;
 
-    kit::SpriteChild(s, hero, "Shadow", "MAZ/Images/Pieces/shadow_round", {0, -6.5f, 0}, kGroundSortingLayer, 0.75f);
+    kit::SpriteChild(s, hero, "Shadow", "MAZ/Images/Pieces/shadow_round", {0, -6.5f, 0}, kGroundSortingLayer,
+                     0.75f);
     GameObject* sprite = kit::SpriteChild(s, hero, "Sprite", std::string(kHero) + "hero_idle", {0, 3.5f, 0});
     auto* anim = sprite->AddComponent<Animator>();
     anim->AddClip({"idle", {Resources::LoadSprite(std::string(kHero) + "hero_idle")}, 1, true});
@@ -52,7 +53,8 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
     anim->AddRule("isMoving", "walk");
     pc->playerAnimator = anim;
 
-    GameObject* block = kit::SpriteChild(s, hero, "BlockSprite", "MAZ/Images/Pieces/block_carried", {0, 17, -0.01f});
+    GameObject* block =
+        kit::SpriteChild(s, hero, "BlockSprite", "MAZ/Images/Pieces/block_carried", {0, 17, -0.01f});
     pc->blockSprite = block;
 
     GameObject* label = kit::Child(s, hero, "HealthText", {0, -11.5f, -0.02f});

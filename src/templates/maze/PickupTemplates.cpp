@@ -31,14 +31,16 @@ GameObject* BuildCoin(Scene& s, GameObject* parent) {
         std::snprintf(path, sizeof path, "MAZ/Images/Pieces/coin_%02d", i);
         coin->coins.push_back(Resources::LoadSprite(path));
     }
-    coin->shadow = kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_coin", {0, -5, 0}, kGroundSortingLayer);
+    coin->shadow =
+        kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_coin", {0, -5, 0}, kGroundSortingLayer);
     coin->coinSprite = kit::SpriteChild(s, g, "Sprite", "", {0, 2, 0});
     coin->collectSound = kit::AddSound(g, "coin");
     return g;
 }
 
 void ConfigureCoin(GameObject& g, const LevelPiece& p) {
-    if (auto t = ParseCurrencyType(p.Get("currencyType"))) g.GetComponent<CollectableComponent>()->currencyType = *t;
+    if (auto t = ParseCurrencyType(p.Get("currencyType")))
+        g.GetComponent<CollectableComponent>()->currencyType = *t;
 }
 
 GameObject* BuildKey(Scene& s, GameObject* parent) {
@@ -47,7 +49,8 @@ GameObject* BuildKey(Scene& s, GameObject* parent) {
     box->SetTrigger(true);
     box->SetSize({12, 12});
     auto* key = g->AddComponent<KeyComponent>();
-    key->shadow = kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_key", {0, -6, 0}, kGroundSortingLayer);
+    key->shadow =
+        kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_key", {0, -6, 0}, kGroundSortingLayer);
     key->sprite = kit::SpriteChild(s, g, "Sprite", "", {0, 2, 0});
     key->collectSound = kit::AddSound(g, "key");
     return g;
@@ -94,10 +97,12 @@ void ConfigureHealth(GameObject& g, const LevelPiece& p) {
 void RegisterPickups() {
     Scene::RegisterTemplate("Maze/Coin", BuildCoin);
     Scene::RegisterTemplate("Maze/Key", BuildKey);
-    Scene::RegisterTemplate("Maze/OxygenPack",
-                            [](Scene& s, GameObject* p) { return BuildPack<OxygenComponent>(s, p, "OxygenPack"); });
-    Scene::RegisterTemplate("Maze/HealthPack",
-                            [](Scene& s, GameObject* p) { return BuildPack<HealthPackComponent>(s, p, "HealthPack"); });
+    Scene::RegisterTemplate("Maze/OxygenPack", [](Scene& s, GameObject* p) {
+        return BuildPack<OxygenComponent>(s, p, "OxygenPack");
+    });
+    Scene::RegisterTemplate("Maze/HealthPack", [](Scene& s, GameObject* p) {
+        return BuildPack<HealthPackComponent>(s, p, "HealthPack");
+    });
     RegisterPieceRecipe("Coin", {"Maze/Coin", ConfigureCoin});
     RegisterPieceRecipe("Key", {"Maze/Key", ConfigureKey});
     RegisterPieceRecipe("OxygenPack", {"Maze/OxygenPack", ConfigureOxygen});

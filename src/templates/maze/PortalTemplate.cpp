@@ -30,8 +30,10 @@ GameObject* BuildPortal(Scene& s, GameObject* parent) {
     glow->GetComponent<SpriteRenderer>()->orderInLayer = 2;
     portal->glow = glow;
     // The wait bar hangs below the portal, over the hedge in front and clear of the hero's label.
-    GameObject* bar = kit::SpriteChild(s, g, "TimeBar", "MAZ/Images/Pieces/portal_timebar_bg", {0, -17, -0.02f}, 6);
-    GameObject* fill = kit::SpriteChild(s, bar, "Bar", "MAZ/Images/Pieces/portal_timebar_fill", {-6.875f, 0, -0.01f}, 6);
+    GameObject* bar =
+        kit::SpriteChild(s, g, "TimeBar", "MAZ/Images/Pieces/portal_timebar_bg", {0, -17, -0.02f}, 6);
+    GameObject* fill =
+        kit::SpriteChild(s, bar, "Bar", "MAZ/Images/Pieces/portal_timebar_fill", {-6.875f, 0, -0.01f}, 6);
     fill->GetComponent<SpriteRenderer>()->orderInLayer = 1;
     portal->timeBar = bar->AddComponent<PortalTimeBarComponent>();
     GameObject* zone = kit::Child(s, g, "Blocker");
@@ -51,7 +53,8 @@ void ConfigurePortal(GameObject& g, const LevelPiece& p) {
     for (char& ch : colour)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (GameObject* base = g.FindChild("Base"))
-        base->GetComponent<SpriteRenderer>()->sprite = Resources::LoadSprite("MAZ/Images/Pieces/portal_base_" + colour);
+        base->GetComponent<SpriteRenderer>()->sprite =
+            Resources::LoadSprite("MAZ/Images/Pieces/portal_base_" + colour);
     g.SetName("Portal_" + std::string(EnumName(portal->signalType)) + "_" + std::to_string(p.id));
     kit::AddReceivers(g, p.Get("receivers"));
     kit::AddKeyLock(g.scene(), g, p.Get("needs"), 11);

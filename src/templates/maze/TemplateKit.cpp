@@ -68,8 +68,8 @@ void AddKeyLock(Scene& s, GameObject& piece, const std::string& needs, float abo
         bool need = lock->Needed(k);
         float x = need ? (static_cast<float>(shown) - (count - 1) * 0.5f) * step : 0;
         if (need) ++shown;
-        GameObject* socket = SpriteChild(s, &piece, "KeySocket_" + std::string(EnumName(k)), "", {x, above, -0.02f},
-                                         kStandingSortingLayer, 0.4f);
+        GameObject* socket = SpriteChild(s, &piece, "KeySocket_" + std::string(EnumName(k)), "",
+                                         {x, above, -0.02f}, kStandingSortingLayer, 0.4f);
         auto* ek = socket->AddComponent<ElementKeyComponent>();
         ek->_keyType = k;
         lock->SocketObject(k) = socket;
