@@ -51,13 +51,18 @@ void MatchHeaderPanelComponent_MAZ::Start() {
                 });
             });
         }
-    if (GameObject* hub = scene().FindWithTag("EventListener"))
-        if (auto* listener = hub->GetComponent<EventListener>()) listener->RegisterMatchHeaderPanel(this);
+    RegisterWithHub();
     SetActive(XPBarEnd, false);
     UpdatePanel();
 }
 
+void MatchHeaderPanelComponent_MAZ::RegisterWithHub() {
+    if (GameObject* hub = scene().FindWithTag("EventListener"))
+        if (auto* listener = hub->GetComponent<EventListener>()) listener->RegisterMatchHeaderPanel(this);
+}
+
 void MatchHeaderPanelComponent_MAZ::ResetCoinCounter() {
+    RegisterWithHub(); // the hub may have come after the header's first frame
     currentCoins = 0;
     maxCoinNumber = static_cast<int>(scene().FindAllWithTag("Coin").size());
     if (maxCoinNumber == 0) {

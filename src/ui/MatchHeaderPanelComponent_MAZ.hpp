@@ -41,6 +41,8 @@ public:
     void UpdatePanel(bool coinCollected = false) override;
 
 private:
+    void RegisterWithHub();
+
     Ref<GameObject> _buttonCancel;
     Ref<GameObject> _MAZCanvas;
     Ref<GameObject> _playerManager;
