@@ -302,7 +302,10 @@ void MAZManager::PlayerDeath(GameObject&) {
 }
 
 void MAZManager::BlockEntersWater(GameObject& block, WaterComponent& water) {
-    if (auto* b = block.GetComponent<BlockComponent>()) b->Fill();
+    auto* b = block.GetComponent<BlockComponent>();
+    // A block touching two waters at once fills the first only.
+    if (b && b->isFilling) return;
+    if (b) b->Fill();
     if (Scene::HasTemplate(poofEffect))
         if (GameObject* fx = scene().Instantiate(poofEffect, &gameObject())) {
             Vec3 p = water.transform().position();

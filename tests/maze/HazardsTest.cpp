@@ -141,3 +141,19 @@ TEST_F(Hazards, ADroppedBlockWaitsHalfASecondBeforeItCanBeTakenAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hazards, OneBlockFillsOneWaterEvenBetweenTwo) {
+    Play({"#######", "#PW.WE#", "#c....#", "#######"},
+         {{'P', {"Player", {}}}, {'W', {"Water", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
+    GameObject* block = scene.Instantiate("Maze/Block", hero()->parent());
+    block->transform().SetPosition({70, 50, 0}); // the cell between the two waters
+    Frames(3);
+    int filled = 0;
+    for (auto* w : scene.FindObjectsOfType<WaterComponent>())
+        filled += w->isFilled ? 1 : 0;
+    EXPECT_EQ(filled, 1);
+}
+
+} // namespace

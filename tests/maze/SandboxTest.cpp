@@ -80,3 +80,31 @@ TEST_F(Sandbox, RendersALevelMidPlay) {
 }
 
 } // namespace
+
+namespace {
+
+// The first level from the start to the exit with the stick alone: every coin reaches the bank and
+// the bank's keys hold them after a pause.
+TEST_F(Sandbox, LevelOneIsWalkedToTheExit) {
+    BuildMazeSandbox(scene, MAZManager::ShippedLevels()[0]);
+    Frames(2);
+    auto* match = scene.FindObjectOfType<SandboxMatchComponent>();
+    ASSERT_NE(match, nullptr);
+    Input::SetStickOverride({0, 1}, true);
+    for (int i = 0; i < 60 * 4 && match->matchesWon() == 0; ++i)
+        Frames(1);
+    Input::SetStickOverride({0, 0}, false);
+    EXPECT_EQ(match->matchesWon(), 1);
+    EXPECT_EQ(match->goalProgress(), 1);
+    EXPECT_EQ(match->turnsUsed(), 1);
+    scene.NotifyPause(true);
+    EXPECT_EQ(PreferenceStore::Global().GetInt("Currency_White_1", -1), 25 + 3);
+    // A moment later the same level starts again.
+    Frames(60 * 3);
+    MAZManager* m = MAZManager::Find(scene);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->_isRunning);
+    EXPECT_EQ(scene.FindAllWithTag("Coin").size(), 3u);
+}
+
+} // namespace

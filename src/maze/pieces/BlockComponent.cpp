@@ -17,6 +17,7 @@ Routine BlockComponent::DropTimer() {
 }
 
 void BlockComponent::Fill() {
+    isFilling = true;
     scene().Destroy(&gameObject());
 }
 

@@ -11,6 +11,7 @@ class BlockComponent : public Component {
     MAZ_COMPONENT(BlockComponent, Component)
 public:
     bool isDroppedTimer = true;
+    bool isFilling = false; // sinking into water: it fills that one water only
 
     void Fill();
 

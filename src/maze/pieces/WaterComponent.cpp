@@ -19,11 +19,16 @@ void WaterComponent::OnCollisionEnter(GameObject& other) {
     OnBlockEnter().Raise(other, *this);
 }
 
+void WaterComponent::OnTriggerEnter(GameObject& other) {
+    OnCollisionEnter(other);
+}
+
 void WaterComponent::Fill() {
     if (isFilled) return;
     isFilled = true;
     if (AudioSource* s = fillSound.Get()) s->Play();
-    if (auto* box = gameObject().GetComponent<BoxCollider2D>()) scene().Destroy(box);
+    for (BoxCollider2D* box : gameObject().GetComponents<BoxCollider2D>())
+        scene().Destroy(box);
     if (GameObject* s = sprite.Get()) scene().Destroy(s);
     // The filled hole stays on the floor of the level.
     if (SpritePtr filled = Resources::LoadSprite(filledSprite)) {

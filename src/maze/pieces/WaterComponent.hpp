@@ -25,6 +25,8 @@ public:
     void Fill();
 
     void OnCollisionEnter(GameObject& other) override;
+    // The water's reach: a block dropped right next to it fills it too.
+    void OnTriggerEnter(GameObject& other) override;
 };
 
 } // namespace maz

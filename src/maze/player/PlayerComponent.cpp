@@ -12,6 +12,7 @@
 #include "maze/MAZCamera.hpp"
 #include "maze/MAZManager.hpp"
 #include "maze/MazeDepth.hpp"
+#include "maze/level/LevelMap.hpp"
 #include "maze/pieces/BlockComponent.hpp"
 #include "maze/player/PlayerBlockDropComponent.hpp"
 #include "maze/player/PlayerKeyComponent.hpp"
@@ -175,6 +176,11 @@ void PlayerComponent::DropBlock() {
     if (!isCarryingBlock) return;
     if (GameObject* b = blockSprite.Get()) b->SetActive(false);
     Vec3 p = transform().position();
+    if (dropOnCellCentre) {
+        const float t = LevelMap::kTileUnits;
+        p.x = (std::floor(p.x / t) + 0.5f) * t;
+        p.y = (std::floor(p.y / t) + 0.5f) * t;
+    }
     if (GameObject* block = scene().Instantiate(blockTemplate, gameObject().parent()))
         block->transform().SetPosition({p.x, p.y, SceneryZ(p.y)});
     if (PlayerBlockDropComponent* btn = _playerDropBlockButton.Get()) btn->HideButton();

@@ -34,6 +34,9 @@ public:
     Ref<TextMesh> healthText;
     Ref<GameObject> blockSprite;
     std::string blockTemplate = "Maze/Block";
+    // A dropped block lands on the centre of the cell the hero stands in (plates and water are
+    // cells), so it sits squarely and nudges the hero back the way it came.
+    bool dropOnCellCentre = true;
     std::vector<Ref<PlayerKeyComponent>> keyObjects;
     Ref<GameObject> coinCollector;
 

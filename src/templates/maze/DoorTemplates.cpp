@@ -27,7 +27,9 @@ GameObject* BuildDoor(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Door", parent);
     auto* trigger = g->AddComponent<BoxCollider2D>();
     trigger->SetTrigger(true);
-    trigger->SetSize({kTile, kTile + 10});
+    // Larger than the solid part on every side: the hero touches it from any corridor it can
+    // reach the door from (it would stop at the solid's face short of a trigger of the same size).
+    trigger->SetSize({kTile + 10, kTile + 10});
     auto* door = g->AddComponent<DoorComponent>();
     door->closedDoor = kit::SpriteChild(s, g, "Closed", "");
     door->openedDoor = kit::SpriteChild(s, g, "Opened", "");
@@ -46,9 +48,7 @@ void ConfigureDoor(GameObject& g, const LevelPiece& p) {
     door->isOpen = p.GetBool("isOpen", false);
     door->isActivated = p.GetBool("isActivated", true);
     door->isFinalDoor = p.GetBool("isFinalDoor", false);
-    // The trigger reaches a little into the corridor on both sides of the gap.
     if (door->orientation == DoorOrientation::VERTICAL) {
-        g.GetComponent<BoxCollider2D>()->SetSize({kTile + 10, kTile});
         if (GameObject* arrow = door->finalDoorArrow.Get()) {
             arrow->GetComponent<SpriteRenderer>()->sprite =
                 Resources::LoadSprite("MAZ/Images/Pieces/arrow_final_side");

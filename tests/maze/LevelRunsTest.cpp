@@ -1,0 +1,243 @@
+// Plays shipped levels through the real physics: a small bot walks cell by cell (breadth-first over
+// the floor) to each stop of a route written from the level's sketch, carrying and dropping
+// blocks and riding portals on the way, and the level must end in a win with every coin taken.
+#include "MazeTestSupport.hpp"
+
+#include "maze/MazeSandbox.hpp"
+#include "maze/level/LevelMap.hpp"
+#include "maze/pieces/SliderComponent.hpp"
+#include "maze/sandbox/SandboxMatchComponent.hpp"
+
+#include <deque>
+#include <sstream>
+
+using namespace maz;
+using namespace maz::test;
+
+namespace {
+
+// A stop of a route: go to a cell (as drawn, row 0 at the top), then maybe act.
+struct Stop {
+    int x, row;
+    // Drop the carried block here; ride the portal here; dip into the cell when the sliders are
+    // clear of it and step back out.
+    enum Act { None, Drop, Ride, Dip } act = None;
+};
+
+struct LevelRuns : ::testing::Test {
+    Scene scene;
+    std::vector<std::string> errors;
+    LevelMap map;
+    SandboxMatchComponent* match = nullptr;
+
+    LevelRuns() {
+        scene.MakeCurrent();
+        Audio::OpenSilent();
+        Input::Reset();
+        PreferenceStore::Global().Clear();
+        Log::SetQuiet(true);
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~LevelRuns() override {
+        Input::Reset();
+        scene.DestroyAll();
+        SetMazeMatchOverride(nullptr);
+        MAZManager::SetNextLevelOverride("");
+        Log::SetSink({});
+        Log::SetQuiet(false);
+        PreferenceStore::Global().Clear();
+    }
+
+    void Start(int level) {
+        std::string path = MAZManager::ShippedLevels()[static_cast<size_t>(level - 1)];
+        auto loaded = LoadLevelMap(path);
+        ASSERT_TRUE(loaded.ok());
+        map = *loaded.map;
+        BuildMazeSandbox(scene, path);
+        match = scene.FindObjectOfType<SandboxMatchComponent>();
+        match->restartDelay = 1000; // stay on the won level
+        Frames(40);                 // blocks become takeable
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Tick(1.0f / 60.0f);
+    }
+    GameObject* Hero() { return scene.FindWithTag("Player"); }
+    Vec2 HeroAt() { return Hero()->transform().position().xy(); }
+    std::pair<int, int> CellOf(Vec2 p) {
+        return {static_cast<int>(std::floor(p.x / LevelMap::kTileUnits)),
+                static_cast<int>(std::floor(p.y / LevelMap::kTileUnits))};
+    }
+    bool Walkable(int x, int y) {
+        CellKind k = map.Cell(x, y);
+        return k == CellKind::Floor || k == CellKind::Water;
+    }
+    std::vector<std::pair<int, int>> Path(std::pair<int, int> from, std::pair<int, int> to) {
+        std::map<std::pair<int, int>, std::pair<int, int>> came;
+        std::deque<std::pair<int, int>> open{from};
+        came[from] = from;
+        while (!open.empty()) {
+            auto c = open.front();
+            open.pop_front();
+            if (c == to) break;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                std::pair<int, int> n{c.first + dx, c.second + dy};
+                if (!Walkable(n.first, n.second) || came.count(n)) continue;
+                came[n] = c;
+                open.push_back(n);
+            }
+        }
+        std::vector<std::pair<int, int>> out;
+        if (!came.count(to)) return out;
+        for (auto c = to; c != from; c = came[c])
+            out.insert(out.begin(), c);
+        return out;
+    }
+    // Walks to the centre of a cell; false when the hero is stuck on the way.
+    bool GoTo(int x, int row) {
+        std::pair<int, int> target{x, map.height - 1 - row};
+        for (auto cell : Path(CellOf(HeroAt()), target)) {
+            Vec2 c = map.CellCenter(cell.first, cell.second);
+            int frames = 0;
+            while (Vec2::Distance(HeroAt(), c) > 2.5f && match->matchesWon() == 0) {
+                if (++frames > 180) {
+                    Input::SetStickOverride({0, 0}, false);
+                    return false;
+                }
+                Input::SetStickOverride((c - HeroAt()).Normalized(), true);
+                Frames(1);
+                if (!Hero()) return false;
+            }
+        }
+        Input::SetStickOverride({0, 0}, false);
+        Frames(2);
+        return true;
+    }
+    // Waits (at most 8 s) until every slider's moving part is at least `gap` units from x and
+    // moving away from it.
+    bool WaitForSliders(Vec2 at, float gap) {
+        std::map<SliderComponent*, float> last;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            bool clear = frame > 0;
+            for (SliderComponent* s : scene.FindObjectsOfType<SliderComponent>()) {
+                Vec2 p = s->sprite->transform().position().xy();
+                if (std::fabs(p.y - at.y) > 25) continue;
+                float d = std::fabs(p.x - at.x);
+                if (d < gap || (last.count(s) && d < last[s])) clear = false;
+                last[s] = d;
+            }
+            if (clear) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    void Play(int level, const std::vector<Stop>& route) {
+        Start(level);
+        const size_t coins = scene.FindAllWithTag("Coin").size();
+        for (size_t i = 0; i < route.size(); ++i) {
+            const Stop& s = route[i];
+            std::ostringstream where;
+            where << "level " << level << " stop " << i << " (" << s.x << "," << s.row << ")";
+            ASSERT_NE(Hero(), nullptr) << where.str() << ": the hero died";
+            if (s.act == Stop::Dip) {
+                auto back = CellOf(HeroAt());
+                ASSERT_TRUE(WaitForSliders(map.CellCenter(s.x, map.height - 1 - s.row), 50)) << where.str();
+                ASSERT_TRUE(GoTo(s.x, s.row)) << where.str();
+                ASSERT_TRUE(GoTo(back.first, map.height - 1 - back.second)) << where.str();
+                continue;
+            }
+            ASSERT_TRUE(GoTo(s.x, s.row)) << where.str() << ": stuck at " << HeroAt().x << "," << HeroAt().y;
+            if (s.act == Stop::Drop) {
+                ASSERT_TRUE(Hero()->GetComponent<PlayerComponent>()->isCarryingBlock) << where.str();
+                Hero()->GetComponent<PlayerComponent>()->DropBlock();
+                Frames(20);
+            } else if (s.act == Stop::Ride) {
+                Frames(110); // 1.5 s in the portal, and the ride
+            }
+        }
+        Frames(10);
+        EXPECT_EQ(match->matchesWon(), 1) << "level " << level;
+        Bank* bank = scene.FindWithTag("Bank")->GetComponent<Bank>();
+        int collected = 0;
+        for (auto& [type, n] : bank->balance())
+            collected += n - Bank::StartingCount(type);
+        EXPECT_EQ(collected, static_cast<int>(coins)) << "level " << level;
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+    }
+};
+
+TEST_F(LevelRuns, TheSilverKey) {
+    Play(3, {{1, 7}, {3, 4}, {1, 4}, {6, 5}, {4, 1}});
+}
+
+TEST_F(LevelRuns, HedgeGates) {
+    Play(4, {{3, 7}, {9, 7}, {8, 5}, {7, 2}, {2, 5}, {4, 1}, {1, 1}});
+}
+
+TEST_F(LevelRuns, PullTheLever) {
+    Play(5, {{1, 9}, {9, 9}, {4, 7}, {3, 5}, {1, 3}, {8, 5}, {9, 3}, {5, 1}});
+}
+
+TEST_F(LevelRuns, HeavyStones) {
+    Play(6, {{4, 7}, {6, 7}, {2, 4}, {1, 3}, {8, 4, Stop::Drop}, {9, 3}, {6, 2}, {3, 1}, {1, 1}});
+}
+
+TEST_F(LevelRuns, AcrossThePond) {
+    Play(7, {{4, 8},
+             {6, 8},
+             {3, 7},
+             {5, 5, Stop::Drop},
+             {7, 7},
+             {5, 4, Stop::Drop},
+             {3, 5},
+             {7, 5},
+             {1, 1},
+             {1, 3},
+             {9, 3},
+             {9, 1},
+             {5, 1}});
+}
+
+TEST_F(LevelRuns, BluePortals) {
+    Play(8, {{9, 9}, {1, 9, Stop::Ride}, {6, 1}, {9, 3}, {5, 7}, {9, 7}, {1, 3}, {4, 1}, {1, 1}});
+}
+
+TEST_F(LevelRuns, PowerThePortal) {
+    Play(10, {{1, 9}, {10, 9}, {3, 5}, {5, 5}, {8, 5}, {1, 3, Stop::Ride}, {8, 1}, {4, 1}, {1, 1}});
+}
+
+TEST_F(LevelRuns, LockedPlate) {
+    Play(11, {{1, 9}, {11, 9}, {4, 7}, {10, 7}, {1, 3}, {11, 3}, {3, 5}, {9, 5, Stop::Drop}, {6, 1}, {5, 1}});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelRuns, AroundTheCorner) {
+    Play(2, {{5, 7}, {5, 5}, {3, 5}, {2, 3}, {5, 3}, {4, 1}, {1, 1}});
+}
+
+TEST_F(LevelRuns, MindTheSliders) {
+    Play(9, {{10, 9},
+             {10, 7},
+             {6, 7},
+             {6, 8, Stop::Dip},
+             {1, 7},
+             {11, 7},
+             {9, 5},
+             {11, 5},
+             {11, 3},
+             {6, 3},
+             {6, 4, Stop::Dip},
+             {1, 3},
+             {5, 1},
+             {7, 1},
+             {11, 1},
+             {1, 1}});
+    EXPECT_EQ(scene.FindWithTag("Player")->GetComponent<PlayerComponent>()->_health, 100); // never hit
+}
+
+} // namespace
