@@ -15,7 +15,12 @@ void WorldMapCameraComponent::Start() {
         sceneMin = map->GetMin();
         sceneMax = map->GetMax();
     }
-    dragTargetPosition = transform().position();
+    // Start from the map's lowest point: the first clamp then lifts the view to the bottom edge
+    // whatever the screen's shape (a view shorter than a sector would otherwise open mid-sector).
+    Vec3 p = transform().position();
+    p.y = sceneMin.y;
+    transform().SetPosition(p);
+    dragTargetPosition = p;
     FitAndMeasure();
 }
 

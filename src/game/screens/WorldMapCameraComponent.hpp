@@ -1,8 +1,7 @@
 #pragma once
 // The world map's camera: keeps the map's width on screen, follows vertical drags (one pixel moves
 // the target 0.1 units, opposite to the finger) and eases toward the target, never showing space
-// below the first sector or above the last. On its first frame the clamp brings it to the bottom
-// of the map.
+// below the first sector or above the last. It opens at the bottom of the map.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"

@@ -134,6 +134,13 @@ TEST_F(WorldMapScreenTest, TheCameraOpensAtTheBottomFollowsDragsAndStaysInsideTh
     EXPECT_NEAR(cam->transform().position().y, 65 - halfView, 1e-3f);
 }
 
+TEST_F(WorldMapScreenTest, OnAWideScreenTheMapStillOpensAtItsBottom) {
+    Screen::SetSize(1500, 1000); // the view (13.3 units tall) is shorter than a sector
+    ShowMap();
+    const float halfView = 20.0f / 1500.0f * 0.5f * 1000.0f;
+    EXPECT_NEAR(scene.Find("WorldMapCamera")->transform().position().y, -15 + halfView, 1e-3f);
+}
+
 TEST_F(WorldMapScreenTest, ATapOpensTheLevelUnderItOnlyWhenOpenAndNothingCovers) {
     state.worldMapLevels.Add(WorldMapLevel(1, 3));
     ShowMap();
