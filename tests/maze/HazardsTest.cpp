@@ -145,15 +145,42 @@ TEST_F(Hazards, ADroppedBlockWaitsHalfASecondBeforeItCanBeTakenAgain) {
 namespace {
 
 TEST_F(Hazards, OneBlockFillsOneWaterEvenBetweenTwo) {
-    Play({"#######", "#PW.WE#", "#c....#", "#######"},
+    Play({"#######", "#P.WWE#", "#c....#", "#######"},
          {{'P', {"Player", {}}}, {'W', {"Water", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
     GameObject* block = scene.Instantiate("Maze/Block", hero()->parent());
-    block->transform().SetPosition({70, 50, 0}); // the cell between the two waters
+    block->transform().SetPosition({80, 50, 0}); // across the edge of the two waters
     Frames(3);
     int filled = 0;
     for (auto* w : scene.FindObjectsOfType<WaterComponent>())
         filled += w->isFilled ? 1 : 0;
     EXPECT_EQ(filled, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hazards, ABlockGoesIntoTheWaterTheHeroFacesOnly) {
+    Play({"#########", "#c..PWE.#", "#########"},
+         {{'P', {"Player", {}}}, {'W', {"Water", {}}}, {'c', kCoin}, {'E', {"Exit", {}}}});
+    auto* water = scene.FindObjectOfType<WaterComponent>();
+    player()->CollectBlock();
+    Walk({-1, 0}, 0.1f);  // a step away: the water is behind
+    Walk({1, 0}, 0.05f);  // and a touch back towards it
+    Walk({0, -1}, 0.05f); // then turned down, away from it
+    player()->DropBlock();
+    Frames(3);
+    EXPECT_FALSE(water->isFilled);
+    GameObject* block = scene.FindWithTag("Block");
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->transform().position().x, 90, 0.5f); // on the hero's own cell
+    Seconds(0.6f);
+    player()->OnCollisionEnter(*block); // take it again, face the water, drop
+    ASSERT_TRUE(player()->isCarryingBlock);
+    Walk({1, 0}, 0.5f); // up to the water's edge
+    player()->DropBlock();
+    Frames(3);
+    EXPECT_TRUE(water->isFilled);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ struct Stop {
     // Drop the carried block here; ride the portal here; dip into the cell when the sliders are
     // clear of it and step back out.
     enum Act { None, Drop, Ride, Dip } act = None;
+    Vec2 face{}; // Drop: turn this way first (towards the water to fill)
 };
 
 struct LevelRuns : ::testing::Test {
@@ -151,6 +152,12 @@ struct LevelRuns : ::testing::Test {
             ASSERT_TRUE(GoTo(s.x, s.row)) << where.str() << ": stuck at " << HeroAt().x << "," << HeroAt().y;
             if (s.act == Stop::Drop) {
                 ASSERT_TRUE(Hero()->GetComponent<PlayerComponent>()->isCarryingBlock) << where.str();
+                if (s.face.SqrLength() > 0) {
+                    Input::SetStickOverride(s.face, true);
+                    Frames(6);
+                    Input::SetStickOverride({0, 0}, false);
+                    Frames(1);
+                }
                 Hero()->GetComponent<PlayerComponent>()->DropBlock();
                 Frames(20);
             } else if (s.act == Stop::Ride) {
@@ -238,6 +245,31 @@ TEST_F(LevelRuns, MindTheSliders) {
              {11, 1},
              {1, 1}});
     EXPECT_EQ(scene.FindWithTag("Player")->GetComponent<PlayerComponent>()->_health, 100); // never hit
+}
+
+} // namespace
+
+namespace {
+
+// Everything at once: fill the left pond, pull the lever, ride the portals for the key, hold the
+// plate with the second block and go up through the final door and the gate.
+TEST_F(LevelRuns, TheGrandMaze) {
+    Play(12, {{8, 11},
+              {13, 9},
+              {6, 11},
+              {1, 9},
+              {4, 9},
+              {7, 7, Stop::Drop, {-1, 0}},
+              {1, 3},
+              {3, 5},
+              {1, 7, Stop::Ride},
+              {13, 3},
+              {11, 5},
+              {13, 7, Stop::Ride},
+              {10, 9},
+              {6, 9, Stop::Drop},
+              {7, 1},
+              {6, 1}});
 }
 
 } // namespace

@@ -19,10 +19,6 @@ void WaterComponent::OnCollisionEnter(GameObject& other) {
     OnBlockEnter().Raise(other, *this);
 }
 
-void WaterComponent::OnTriggerEnter(GameObject& other) {
-    OnCollisionEnter(other);
-}
-
 void WaterComponent::Fill() {
     if (isFilled) return;
     isFilled = true;

@@ -25,8 +25,6 @@ public:
     void Fill();
 
     void OnCollisionEnter(GameObject& other) override;
-    // The water's reach: a block dropped right next to it fills it too.
-    void OnTriggerEnter(GameObject& other) override;
 };
 
 } // namespace maz

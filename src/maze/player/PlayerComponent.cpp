@@ -14,6 +14,7 @@
 #include "maze/MazeDepth.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/pieces/BlockComponent.hpp"
+#include "maze/pieces/WaterComponent.hpp"
 #include "maze/player/PlayerBlockDropComponent.hpp"
 #include "maze/player/PlayerKeyComponent.hpp"
 
@@ -88,6 +89,7 @@ void PlayerComponent::Move(Vec2 direction) {
     if (isActive) {
         if (Rigidbody2D* rb = _rigidBody.Get()) rb->SetVelocity(direction * (_speed * (1 + SpeedSkill())));
         Face(direction.x);
+        if (direction.SqrLength() > 1e-4f) _lastDirection = direction;
         // Walking straight up or down still walks (the two side flags stay false then).
         if (Animator* anim = playerAnimator.Get()) anim->SetBool("isMoving", direction.SqrLength() > 1e-4f);
     }
@@ -175,16 +177,30 @@ void PlayerComponent::CollectBlock() {
 void PlayerComponent::DropBlock() {
     if (!isCarryingBlock) return;
     if (GameObject* b = blockSprite.Get()) b->SetActive(false);
-    Vec3 p = transform().position();
-    if (dropOnCellCentre) {
-        const float t = LevelMap::kTileUnits;
-        p.x = (std::floor(p.x / t) + 0.5f) * t;
-        p.y = (std::floor(p.y / t) + 0.5f) * t;
-    }
+    Vec3 p = DropPosition();
     if (GameObject* block = scene().Instantiate(blockTemplate, gameObject().parent()))
         block->transform().SetPosition({p.x, p.y, SceneryZ(p.y)});
     if (PlayerBlockDropComponent* btn = _playerDropBlockButton.Get()) btn->HideButton();
     isCarryingBlock = false;
+}
+
+Vec3 PlayerComponent::DropPosition() const {
+    Vec3 p = transform().position();
+    if (!dropOnCellCentre) return p;
+    const float t = LevelMap::kTileUnits;
+    auto cell = [t](float v) { return std::floor(v / t); };
+    float cx = cell(p.x), cy = cell(p.y);
+    // The next cell the hero faces, along the stronger axis of its last push.
+    float fx = cx, fy = cy;
+    if (std::fabs(_lastDirection.x) >= std::fabs(_lastDirection.y))
+        fx += _lastDirection.x > 0 ? 1 : -1;
+    else
+        fy += _lastDirection.y > 0 ? 1 : -1;
+    for (WaterComponent* w : scene().FindObjectsOfType<WaterComponent>()) {
+        Vec3 wp = w->transform().position();
+        if (!w->isFilled && cell(wp.x) == fx && cell(wp.y) == fy) return {wp.x, wp.y, p.z};
+    }
+    return {(cx + 0.5f) * t, (cy + 0.5f) * t, p.z};
 }
 
 void PlayerComponent::ClickMove(Vec2 target) {

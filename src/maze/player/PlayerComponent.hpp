@@ -34,8 +34,9 @@ public:
     Ref<TextMesh> healthText;
     Ref<GameObject> blockSprite;
     std::string blockTemplate = "Maze/Block";
-    // A dropped block lands on the centre of the cell the hero stands in (plates and water are
-    // cells), so it sits squarely and nudges the hero back the way it came.
+    // A dropped block lands on the centre of the cell the hero stands in (plates are cells), so
+    // it sits squarely and nudges the hero back the way it came; facing water in the next cell,
+    // it goes into that water.
     bool dropOnCellCentre = true;
     std::vector<Ref<PlayerKeyComponent>> keyObjects;
     Ref<GameObject> coinCollector;
@@ -49,6 +50,7 @@ public:
     Ref<Component> _skillManager;
     bool isCarryingBlock = false;
     Vec2 _moveTarget{0, 0};
+    Vec2 _lastDirection{1, 0}; // the last way the stick pushed the hero
     Ref<PlayerBlockDropComponent> _playerDropBlockButton;
     Ref<Camera> _matchCamera;
     Ref<MAZManager> _MAZManager;
@@ -74,6 +76,7 @@ private:
     void RefreshHealthText();
     void Face(float x);
     void Flash(Color tint);
+    Vec3 DropPosition() const;
 };
 
 } // namespace maz

@@ -26,10 +26,6 @@ constexpr float kTile = LevelMap::kTileUnits;
 GameObject* BuildWater(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Water", parent);
     g->AddComponent<BoxCollider2D>()->SetSize({kTile, kTile});
-    // A little wider than the hole: a block dropped by a hero standing next to it reaches it.
-    auto* reach = g->AddComponent<BoxCollider2D>();
-    reach->SetTrigger(true);
-    reach->SetSize({kTile + 8, kTile + 8});
     auto* water = g->AddComponent<WaterComponent>();
     water->sprite = kit::SpriteChild(s, g, "Sprite", "MAZ/Images/Pieces/water", {}, kGroundSortingLayer);
     water->fillSound = kit::AddSound(g, "water");
