@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/GameManager.hpp"
+#include "game/services/MatchService.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZManager.hpp"
@@ -70,12 +71,21 @@ void MAZGameComponent::Awake() {
 }
 
 MAZManager* MAZGameComponent::LoadLevel(int level) {
+    // A finished or cancelled match tears its maze down (the match service calls this back).
+    if (GameManager* gm = GameManager::Find(); gm && gm->HasServices()) {
+        Ref<MAZGameComponent> self(this);
+        gm->matchService().SetMatchTeardown([self] {
+            if (MAZGameComponent* host = self.Get())
+                if (MAZManager* m = MAZManager::Find(host->scene())) m->DestroyGame();
+        });
+    }
     GameObject* g = InstantiateIf(scene(), MAZManagerTemplate, &gameObject());
     MAZManager* m = g ? g->GetComponent<MAZManager>() : nullptr;
     _MAZManager = m;
     if (!m) return nullptr;
     m->Init(_eventListener.Get(), _bank.Get(), _skillManager.Get(), MAZCanvas.Get());
     m->LoadLevel(level);
+    HeaderPanel(); // seen while the match shows it
     return m;
 }
 
@@ -93,7 +103,9 @@ void MAZGameComponent::ShowHeaderPanel(bool show) {
 }
 
 void MAZGameComponent::EndMatch() {
-    ShowHeaderPanel(true);
+    // Shown and refreshed like a view switch does: with the level gone its coin bar and cancel
+    // button go too.
+    HeaderFirst(true);
 }
 
 void MAZGameComponent::FindWorldMapCamera() {

@@ -8,6 +8,7 @@
 #include "maze/pieces/CollectableComponent.hpp"
 #include "maze/pieces/ExitComponent.hpp"
 #include "maze/pieces/KeyComponent.hpp"
+#include "maze/player/FixedJoystick.hpp"
 
 using namespace maz;
 using namespace maz::test;
@@ -205,6 +206,28 @@ TEST_F(Hub, ViewSwitchesOpenEachViewOnceAndCloseTheOthers) {
     host->OpenWorldMap();
     EXPECT_EQ(log().back(), "dungeon.close");
     EXPECT_EQ(host->_menuStatus, MenuStatus::WORLDMAP);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hub, EndingTheMatchShowsAndRefreshesTheHeader) {
+    GameObject* header = scene.CreateObject("Header");
+    header->SetTag("MatchHeaderPanel");
+    header->AddComponent<FakeHeader>();
+    PlayCorridor();
+    manager()->DestroyGame();
+    Frames(1);
+    EXPECT_EQ(manager(), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr);
+    EXPECT_EQ(scene.FindObjectsOfType<FixedJoystick>().size(), 0u);
+    EXPECT_EQ(scene.FindWithTag("PlayerBlockDropButton"), nullptr);
+    header->SetActive(false);
+    log().clear();
+    host->EndMatch();
+    EXPECT_TRUE(header->activeSelf());
+    EXPECT_EQ(log(), (std::vector<std::string>{"header.reset", "header.redraw"}));
 }
 
 } // namespace
