@@ -21,10 +21,4 @@ Routine SliderComponent::Run() {
         Tween::LocalMoveX(s, distance, duration).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
-void SliderSpriteComponent::OnCollisionEnter(GameObject& other) {
-    if (!other.CompareTag("Player")) return;
-    if (GameObject* p = gameObject().parent())
-        if (auto* slider = p->GetComponent<SliderComponent>()) slider->SliderDamage();
-}
-
 } // namespace maz

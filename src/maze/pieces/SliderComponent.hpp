@@ -28,11 +28,4 @@ private:
     Routine Run();
 };
 
-// The moving part of a slider (kinematic body, solid collider).
-class SliderSpriteComponent : public Component {
-    MAZ_COMPONENT(SliderSpriteComponent, Component)
-public:
-    void OnCollisionEnter(GameObject& other) override;
-};
-
 } // namespace maz

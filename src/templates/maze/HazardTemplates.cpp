@@ -12,6 +12,7 @@
 #include "maze/pieces/BlockComponent.hpp"
 #include "maze/pieces/ResetButtonComponent.hpp"
 #include "maze/pieces/SliderComponent.hpp"
+#include "maze/pieces/SliderSpriteComponent.hpp"
 #include "maze/pieces/WaterComponent.hpp"
 #include "templates/maze/MazeTemplates.hpp"
 #include "templates/maze/TemplateKit.hpp"

@@ -1,0 +1,14 @@
+#include "maze/pieces/SliderSpriteComponent.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "maze/pieces/SliderComponent.hpp"
+
+namespace maz {
+
+void SliderSpriteComponent::OnCollisionEnter(GameObject& other) {
+    if (!other.CompareTag("Player")) return;
+    if (GameObject* p = gameObject().parent())
+        if (auto* slider = p->GetComponent<SliderComponent>()) slider->SliderDamage();
+}
+
+} // namespace maz
