@@ -1,5 +1,7 @@
 #include "maze/MazeMatch.hpp"
 
+#include "framework/messaging/CommandBus.hpp"
+#include "framework/screens/ScreenCommands.hpp"
 #include "game/GameManager.hpp"
 #include "game/services/MatchService.hpp"
 
@@ -19,8 +21,12 @@ public:
     void UseTurns(int turns) override {
         if (MatchService* s = Service()) s->UseTurns(turns);
     }
+    // A level that cannot be played: the match ends and the player is back on the world map.
     void CancelMatch() override {
-        if (MatchService* s = Service()) s->CancelMatch();
+        MatchService* s = Service();
+        if (!s) return;
+        s->CancelMatch();
+        GameManager::Find()->commandBus().Dispatch(ShowWorldMapScreenCommand());
     }
     static MatchService* Service() {
         GameManager* gm = GameManager::Find();

@@ -1,7 +1,8 @@
 #pragma once
 // The running match as the maze sees it: reaching the exit completes goal 1 and uses a turn; a
-// level that cannot be played cancels the match. By default these go to the GameManager's match
-// service; tests and the sandbox put their own in its place.
+// level that cannot be played cancels the match (and, in the game, goes back to the world map).
+// By default these go to the GameManager's match service; tests and the sandbox put their own in
+// its place.
 #include <memory>
 
 namespace maz {
