@@ -7,7 +7,28 @@
 #include <cstdio>
 #include <string>
 
+// levelcheck --classes prints the table of piece classes and fields as Markdown (docs/levels.md).
+static void PrintClasses() {
+    for (const maz::PieceClass& c : maz::PieceClasses()) {
+        std::printf("### %s\n\n%s.\n\n", c.name.c_str(), c.meaning.c_str());
+        if (c.properties.empty()) {
+            std::printf("No fields.\n\n");
+            continue;
+        }
+        std::printf("| field | kind | required | default | meaning |\n|---|---|---|---|---|\n");
+        for (const maz::PieceProperty& p : c.properties)
+            std::printf(
+                "| `%s` | %s | %s | %s | %s |\n", p.name.c_str(), p.kind.c_str(), p.required ? "yes" : "no",
+                p.defaultValue.empty() ? "" : ("`" + p.defaultValue + "`").c_str(), p.meaning.c_str());
+        std::printf("\n");
+    }
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--classes") {
+        PrintClasses();
+        return 0;
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: levelcheck MAP.tmj...\n");
         return 2;
