@@ -223,3 +223,23 @@ TEST(LevelChecker, EveryShippedLevelCanBeFinished) {
 }
 
 } // namespace
+
+namespace {
+TEST(LevelMap, ATilesetKeptBesideADesignersOwnMapIsFoundThere) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "maz_own_level";
+    fs::create_directories(dir);
+    const fs::path shipped = fs::path(MAZ_ASSET_DIR) / "MAZ" / "Levels";
+    fs::copy_file(shipped / "tiles.tsj", dir / "tiles.tsj", fs::copy_options::overwrite_existing);
+    json map = json::parse(MakeMap(
+        kCorridor, {{1, 1, "Player", {}}, {3, 1, "Coin", {{"currencyType", "GOLD"}}}, {5, 1, "Exit", {}}}));
+    map["tilesets"] = json::array({{{"firstgid", 1}, {"source", "tiles.tsj"}}});
+    auto own = ParseLevelMap(map.dump(), (dir / "own.tmj").string(), dir.string());
+    ASSERT_TRUE(own.ok());
+    EXPECT_EQ(own.map->tilesetImage, (fs::weakly_canonical(dir) / "tiles").generic_string());
+    auto inside = ParseLevelMap(map.dump(), (shipped / "x.tmj").string(), shipped.string());
+    ASSERT_TRUE(inside.ok());
+    EXPECT_EQ(inside.map->tilesetImage, "MAZ/Levels/tiles");
+    fs::remove_all(dir);
+}
+} // namespace

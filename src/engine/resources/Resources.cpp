@@ -188,6 +188,8 @@ const std::string& Root() {
 }
 
 std::string FullPath(const std::string& resourcePath, const std::string& extension) {
+    // An absolute path names a file outside the asset folder (a designer's own map and tileset).
+    if (!resourcePath.empty() && resourcePath.front() == '/') return resourcePath + extension;
     return S().root + "/" + resourcePath + extension;
 }
 

@@ -1,6 +1,7 @@
 #include "maze/level/LevelMap.hpp"
 
 #include "bank/CurrencyType.hpp"
+#include "engine/resources/Resources.hpp"
 #include "maze/MazeTypes.hpp"
 
 #include <nlohmann/json.hpp>
@@ -233,11 +234,14 @@ bool LoadTileset(const json& ref, const std::string& baseDir, const std::string&
     out.columns = ts.value("columns", 8);
     std::string image = ts.value("image", "");
     if (!image.empty()) {
-        // Resource path relative to the asset root: ".../assets/MAZ/Levels/tiles.png" -> "MAZ/Levels/tiles".
-        std::filesystem::path ip = std::filesystem::weakly_canonical(std::filesystem::path(tsDir) / image);
-        std::string s = ip.replace_extension().generic_string();
-        auto pos = s.rfind("/MAZ/");
-        out.image = pos == std::string::npos ? s : s.substr(pos + 1);
+        // A resource path relative to the asset root ("MAZ/Levels/tiles") for the shipped tileset;
+        // an absolute path (without ".png") for a tileset kept elsewhere.
+        namespace fs = std::filesystem;
+        fs::path ip = fs::weakly_canonical(fs::path(tsDir) / image).replace_extension();
+        std::error_code ec;
+        fs::path rel = fs::relative(ip, fs::weakly_canonical(fs::path(Resources::Root())), ec);
+        const bool inside = !ec && !rel.empty() && rel.begin()->string() != "..";
+        out.image = inside ? rel.generic_string() : fs::absolute(ip).generic_string();
     }
     if (ts.contains("tiles") && ts["tiles"].is_array()) {
         for (const json& t : ts["tiles"]) {
