@@ -97,12 +97,16 @@ void MatchHeaderPanelComponent_MAZ::UpdatePanel(bool coinCollected) {
 void MatchHeaderPanelComponent_MAZ::Update() {
     if (!_playerManager) _playerManager = scene().FindWithTag("PlayerManager"); // the maze may come later
     GameObject* manager = _playerManager.Get();
-    if (!manager) return;
     const PlayerStatsSource* source = nullptr;
-    for (size_t i = 0; i < manager->componentCount() && !source; ++i)
+    for (size_t i = 0; manager && i < manager->componentCount() && !source; ++i)
         source = dynamic_cast<const PlayerStatsSource*>(manager->componentAt(i));
     PlayerStats stats;
-    if (!source || !source->GetPlayerStats(stats)) return;
+    const bool known = source && source->GetPlayerStats(stats);
+    // Without a character (no player manager yet) the hero's row would only show zeros: hide it.
+    if (Text* levelText = level.Get())
+        if (GameObject* row = levelText->gameObject().parent(); row && row->activeSelf() != known)
+            row->SetActive(known);
+    if (!known) return;
     SetText(XPAmount, stats.xp);
     SetText(MaxXPAmount, stats.xpNextLevel);
     SetText(MaxHealthAmount, stats.maxHealth);

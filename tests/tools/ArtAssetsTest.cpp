@@ -58,16 +58,18 @@ bool isPng(const std::filesystem::path& p) {
 
 TEST(ArtAssets, EveryFixedSpriteNameIsAPng) {
     for (const auto& name : fixedSprites())
-        EXPECT_TRUE(isPng("assets/" + name + ".png")) << name;
+        EXPECT_TRUE(isPng(std::string(MAZ_ASSET_DIR) + "/" + name + ".png")) << name;
 }
 
 TEST(ArtAssets, EverySoundClipExists) {
     for (const char* s : {"key", "door", "lever", "plate", "portal", "coin", "water", "item", "button",
                           "bank", "merge", "stone", "cell_unlock", "skill_upgrade", "click", "music_loop"})
-        EXPECT_TRUE(std::filesystem::file_size("assets/audio/" + std::string(s) + ".wav") > 44) << s;
+        EXPECT_TRUE(
+            std::filesystem::file_size(std::string(MAZ_ASSET_DIR) + "/audio/" + std::string(s) + ".wav") > 44)
+            << s;
 }
 
 TEST(ArtAssets, ManifestAndTilesetArePresent) {
-    EXPECT_TRUE(std::filesystem::exists("assets/MAZ/sprites.json"));
-    EXPECT_TRUE(std::filesystem::exists("assets/MAZ/Levels/tiles.tsj"));
+    EXPECT_TRUE(std::filesystem::exists(std::string(MAZ_ASSET_DIR) + "/MAZ/sprites.json"));
+    EXPECT_TRUE(std::filesystem::exists(std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/tiles.tsj"));
 }
