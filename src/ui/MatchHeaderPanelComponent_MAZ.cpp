@@ -106,6 +106,10 @@ void MatchHeaderPanelComponent_MAZ::Update() {
     if (Text* levelText = level.Get())
         if (GameObject* row = levelText->gameObject().parent(); row && row->activeSelf() != known)
             row->SetActive(known);
+    // Nothing to show at all (no level's coins, no character): no empty bar either.
+    if (GameObject* background = gameObject().FindChild("Background");
+        background && background->activeSelf() != (known || maxCoinNumber > 0))
+        background->SetActive(known || maxCoinNumber > 0);
     if (!known) return;
     SetText(XPAmount, stats.xp);
     SetText(MaxXPAmount, stats.xpNextLevel);
