@@ -50,8 +50,10 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     GameObject* mainCam = scene.CreateObject("Main Camera", Vec3{0, 0, -10});
     mainCam->SetTag("MainCamera");
     AddCamera(mainCam, 17.78f, 0, true)->MakeCurrent();
-    AddCamera(Named(scene, "MergeCamera", "MergeCamera"), 10, 2, false);
-    AddCamera(Named(scene, "DungeonCamera", "DungeonCamera"), 10, 3, false);
+    // The merge board and the dungeon are drawn over the view below them.
+    AddCamera(Named(scene, "MergeCamera", "MergeCamera"), 10, 2, false)->clearFlags = CameraClear::DepthOnly;
+    AddCamera(Named(scene, "DungeonCamera", "DungeonCamera"), 10, 3, false)->clearFlags =
+        CameraClear::DepthOnly;
 
     // Shown until the start-up is through.
     GameObject* background = scene.CreateObject("SceneBackground", Vec3{0, 0, 50});

@@ -141,11 +141,17 @@ void RenderSystem::Render(Graphics& g) {
     std::stable_sort(hooks.begin(), hooks.end(),
                      [](const Hook& a, const Hook& b) { return a.order < b.order; });
 
+    // A camera that clears to a solid colour wipes the whole screen (every camera covers it), so
+    // the frame starts at the last such camera: what cameras before it drew would be lost anyway.
+    size_t first = 0;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i]->clearFlags == CameraClear::SolidColor) first = i;
     Color clear = Color::Black();
-    if (!cameras.empty() && cameras.front()->clearFlags == CameraClear::SolidColor)
-        clear = cameras.front()->backgroundColor;
+    if (!cameras.empty() && cameras[first]->clearFlags == CameraClear::SolidColor)
+        clear = cameras[first]->backgroundColor;
     g.BeginFrame(clear);
-    for (Camera* cam : cameras) {
+    for (size_t ci = first; ci < cameras.size(); ++ci) {
+        Camera* cam = cameras[ci];
         ++_stats.cameras;
         RenderView view(g, *cam);
         const uint32_t mask = cam->cullingMask;

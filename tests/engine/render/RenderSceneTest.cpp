@@ -76,7 +76,7 @@ TEST_F(DrawOrder, HiddenRenderersAreNotDrawn) {
     }
 }
 
-TEST_F(DrawOrder, CamerasDrawByDepthAndLaterOnesDoNotClear) {
+TEST_F(DrawOrder, CamerasDrawByDepthWithTheirOwnClearModes) {
     AddSprite("Board", {0, 0, 0}, kRed)->gameObject().SetLayer(3);
     AddSprite("Background", {0, 0, 10}, kBlue, 10)->gameObject().SetLayer(0);
     camera->cullingMask = 1u << 0;
@@ -85,12 +85,20 @@ TEST_F(DrawOrder, CamerasDrawByDepthAndLaterOnesDoNotClear) {
     overlay->orthographicSize = camera->orthographicSize;
     overlay->cullingMask = 1u << 3;
     overlay->depth = 1;
-    overlay->backgroundColor = kGreen; // SolidColor, but it is not the first camera
-    camera->MakeCurrent();             // being current does not lift a camera out of its depth
+    overlay->backgroundColor = kGreen;
+    overlay->clearFlags = CameraClear::DepthOnly; // an overlay view: draws over what is there
+    camera->MakeCurrent();                        // being current does not lift a camera out of its depth
     Frame();
     EXPECT_TRUE(Near(PixelAt({0, 0}), kRed));  // board over the background
     EXPECT_TRUE(Near(PixelAt({4, 0}), kBlue)); // background outside the board, not cleared
     EXPECT_EQ(scene.System<RenderSystem>().lastFrame().cameras, 2);
+
+    // A later camera that clears to a colour wipes the screen: the ones before it are not drawn.
+    overlay->clearFlags = CameraClear::SolidColor;
+    Frame();
+    EXPECT_TRUE(Near(PixelAt({0, 0}), kRed));
+    EXPECT_TRUE(Near(PixelAt({4, 0}), kGreen));
+    EXPECT_EQ(scene.System<RenderSystem>().lastFrame().cameras, 1);
 
     overlay->SetEnabled(false);
     Frame();
