@@ -32,6 +32,7 @@
 #include "maze/player/PlayerOxygenComponent.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace maz {
 
@@ -63,11 +64,14 @@ Component* FindComponentWith(GameObject* g, bool (*test)(Component*)) {
 } // namespace
 
 std::vector<std::string> MAZManager::ShippedLevels() {
+    // level_01.tmj, level_02.tmj, ... as far as they go without a gap: adding a level is adding its file.
     std::vector<std::string> out;
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i < 1000; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "level_%02d.tmj", i);
-        out.push_back(std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/" + name);
+        std::string path = std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/" + name;
+        if (!std::filesystem::exists(path)) break;
+        out.push_back(std::move(path));
     }
     return out;
 }
