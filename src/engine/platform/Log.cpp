@@ -30,16 +30,23 @@ const char* Prefix(LogLevel level) {
 
 void Write(LogLevel level, std::string_view line) {
     State& s = S();
-    if (!s.quiet) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    if (!s.quiet)
+        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     if (s.file) {
         *s.file << '[' << Prefix(level) << "] " << line << '\n';
         s.file->flush();
     }
     if (s.sink) s.sink(level, line);
 }
-void Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 bool SetFile(const std::string& path) {
     State& s = S();
@@ -50,6 +57,10 @@ bool SetFile(const std::string& path) {
     s.file = std::move(f);
     return true;
 }
-void SetQuiet(bool quiet) { S().quiet = quiet; }
-void SetSink(Sink sink) { S().sink = std::move(sink); }
+void SetQuiet(bool quiet) {
+    S().quiet = quiet;
+}
+void SetSink(Sink sink) {
+    S().sink = std::move(sink);
+}
 } // namespace maz::Log
