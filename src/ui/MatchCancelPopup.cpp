@@ -24,7 +24,10 @@ void MatchCancelPopup::Start() {
 }
 
 bool MatchCancelPopup::Abandon() {
-    if (UiContext* ctx = context(); ctx && ctx->matchService) ctx->matchService->CancelMatch();
+    // No running match: nothing to cancel (a stray popup must not end anything).
+    UiContext* ctx = context();
+    if (!ctx || !ctx->matchService || !ctx->matchService->IsMatchRunning()) return false;
+    ctx->matchService->CancelMatch();
     SendCommand(HidePopupCommand(PopupId::MatchCancel));
     SendCommand(ShowWorldMapScreenCommand());
     return true;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "maze/EventListener.hpp"
@@ -34,8 +35,17 @@ void MatchHeaderPanelComponent_MAZ::Awake() {
     if (Text* t = currentPoints.Get()) t->SetText("0");
 }
 
+void MatchHeaderPanelComponent_MAZ::PlaceCoinBar(bool heroRowShown) {
+    GameObject* coins = CompleteCoinBar.Get();
+    if (!coins) return;
+    RectTransform& rect = RectOf(*coins);
+    const float y = heroRowShown ? _coinBarHomeY : 0.0f; // 0: the header's vertical centre
+    if (rect.anchoredPosition().y != y) rect.SetAnchoredPositionY(y);
+}
+
 void MatchHeaderPanelComponent_MAZ::Start() {
     _MAZCanvas = scene().FindWithTag("MAZCanvas");
+    if (GameObject* coins = CompleteCoinBar.Get()) _coinBarHomeY = RectOf(*coins).anchoredPosition().y;
     _playerManager = scene().FindWithTag("PlayerManager");
     _buttonCancel = gameObject().FindChild("ButtonCancel");
     if (GameObject* cancel = _buttonCancel.Get())
@@ -106,6 +116,7 @@ void MatchHeaderPanelComponent_MAZ::Update() {
     if (Text* levelText = level.Get())
         if (GameObject* row = levelText->gameObject().parent(); row && row->activeSelf() != known)
             row->SetActive(known);
+    PlaceCoinBar(known);
     // Nothing to show at all (no level's coins, no character): no empty bar either.
     if (GameObject* background = gameObject().FindChild("Background");
         background && background->activeSelf() != (known || maxCoinNumber > 0))

@@ -8,6 +8,9 @@
 // fight) call UpdatePanel() to redraw. With no coins in the level the coin bar and the cancel
 // button are hidden. Callers find the header by its tag "MatchHeaderPanel"; it registers itself
 // with the event hub (tag "EventListener") on its first frame.
+//
+// While no character is known the hero's row (the parent of `level`) is hidden and the coin bar
+// sits centred vertically in the header; when the row shows, the coin bar goes back to its place.
 #include "engine/core/Handle.hpp"
 #include "maze/HubTargets.hpp"
 #include "ui/PanelComponent.hpp"
@@ -42,10 +45,12 @@ public:
 
 private:
     void RegisterWithHub();
+    void PlaceCoinBar(bool heroRowShown);
 
     Ref<GameObject> _buttonCancel;
     Ref<GameObject> _MAZCanvas;
     Ref<GameObject> _playerManager;
+    float _coinBarHomeY = 0; // the coin bar's y in the template, beside the hero's row
 };
 
 } // namespace maz

@@ -1,12 +1,18 @@
 #include "ui/MatchRewardPopupComponent.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
+#include "game/GameDefinitions.hpp"
 #include "game/services/MatchService.hpp"
+#include "ui/CurrencyButton.hpp"
 #include "ui/PopupMessages.hpp"
 #include "ui/StarsComponent.hpp"
+
+#include <algorithm>
+#include <string>
 
 namespace maz {
 
@@ -25,6 +31,9 @@ void MatchRewardPopupComponent::Start() {
     // Before the stars build themselves (children start after their parents).
     if (StarsComponent* stars = starsComponent.Get())
         stars->numStars = match ? match->NumAvailableVideos() : 0;
+    FillRewards("Background.PanelReward.Rewards", match ? match->GetRewards() : std::vector<MatchReward>{});
+    FillRewards("Background.PanelRewardDouble.Rewards",
+                match ? match->GetRewardsDoubled() : std::vector<MatchReward>{});
     SetActive(panelReward.Get(), true);
     SetActive(panelRewardDouble.Get(), false);
 
@@ -46,6 +55,29 @@ void MatchRewardPopupComponent::Start() {
     for (const Ref<Text>& t : {textTitleReward, textTitleRewardDouble})
         if (t) t->SetText(title);
     Show();
+}
+
+void MatchRewardPopupComponent::FillRewards(const char* rowPath, const std::vector<MatchReward>& rewards) {
+    GameObject* row = FindObject(rowPath);
+    if (!row) return;
+    UiContext* ctx = context();
+    const CurrencyDefinitionCollection* defs =
+        ctx && ctx->definitions ? &ctx->definitions->currencyDefinitionCollection : nullptr;
+    const int shown = std::min(static_cast<int>(rewards.size()), MaxRewardLabels);
+    for (int i = 0; i < MaxRewardLabels; ++i) {
+        GameObject* label = row->FindChild("Reward" + std::to_string(i + 1));
+        if (!label) continue;
+        label->SetActive(i < shown);
+        if (i >= shown) continue;
+        if (auto* button = label->GetComponent<CurrencyButton>()) {
+            button->currencyId = rewards[i].rewardId;
+            button->amount = rewards[i].amount;
+            button->currencyDefinitions = defs;
+            button->UpdateButton();
+        }
+        const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * RewardLabelWidth;
+        RectOf(*label).SetAnchoredPosition({x, 0});
+    }
 }
 
 void MatchRewardPopupComponent::OnDestroy() {

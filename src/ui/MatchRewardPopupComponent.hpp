@@ -5,9 +5,16 @@
 //
 // The reward panel also carries a video button ("Background.PanelReward.ButtonShowVideo") that
 // asks for the "matchreward.double" video; when it rewards, the double-reward panel is shown.
+//
+// Each panel's "Rewards" row holds reward labels (CurrencyButton "Reward1".."RewardN"): the
+// match's rewards in the reward panel, the doubled ones in the double-reward panel, centred side
+// by side; the labels left over are hidden.
 #include "engine/core/Handle.hpp"
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
+#include "game/services/MatchData.hpp"
 #include "ui/PopupComponent.hpp"
+
+#include <vector>
 
 namespace maz {
 
@@ -20,6 +27,8 @@ class MatchRewardPopupComponent : public PopupComponent {
     MAZ_COMPONENT(MatchRewardPopupComponent, PopupComponent)
 public:
     static constexpr const char* VideoPlacement = "matchreward.double";
+    static constexpr int MaxRewardLabels = 3;
+    static constexpr float RewardLabelWidth = 260;
 
     void Start() override;
     void OnDestroy() override;
@@ -30,6 +39,8 @@ public:
     void OnRewardedVideo(const RewardedVideoRewardedEvent& e);
 
 private:
+    void FillRewards(const char* rowPath, const std::vector<MatchReward>& rewards);
+
     Ref<Button> buttonCollect, buttonCollectDouble, buttonShowVideo;
     Ref<GameObject> panelReward, panelRewardDouble;
     Ref<Text> textTitleReward, textTitleRewardDouble;

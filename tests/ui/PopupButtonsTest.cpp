@@ -51,6 +51,15 @@ TEST_F(PopupButtonsTest, APulsedButtonActsWhenItsPulseEnds) {
     EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchCancel));
 }
 
+TEST_F(PopupButtonsTest, CancelDoesNothingWithoutARunningMatch) {
+    GameObject* root = OpenRoot(ShowMatchCancelPopupCommand(), PopupId::MatchCancel);
+    ASSERT_NE(root, nullptr);
+    Click(root, "Background.ButtonCancel");
+    Run(1);
+    EXPECT_TRUE(sent.screens.empty());
+    EXPECT_TRUE(ui->IsPopupOpen(PopupId::MatchCancel));
+}
+
 TEST_F(PopupButtonsTest, FinalButtonsActOnceAlsoDuringTheSlideOut) {
     StartMatch(2);
     services.matchService.IncrementGoal(1, 1);

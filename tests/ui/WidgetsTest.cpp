@@ -127,6 +127,16 @@ TEST_F(WidgetsTest, TheRewardPopupShowsOneGoldStarPerUnusedVideo) {
     EXPECT_EQ(root->FindDotted<Image>("Background.PanelStars.Star2")->sprite, stars->star2Grey);
 }
 
+TEST_F(WidgetsTest, TheRewardPopupShowsTheMatchRewardsAndTheirDoubles) {
+    StartMatch(2); // one reward: 50 coins
+    Send(ShowMatchRewardPopupCommand());
+    Frame();
+    GameObject* root = &ui->GetPopup(PopupId::MatchReward)->gameObject();
+    EXPECT_EQ(root->FindDotted<Text>("Background.PanelReward.Rewards.Reward1.Amount")->text(), "+50");
+    EXPECT_FALSE(root->FindDotted("Background.PanelReward.Rewards.Reward2")->activeSelf());
+    EXPECT_EQ(root->FindDotted<Text>("Background.PanelRewardDouble.Rewards.Reward1.Amount")->text(), "+100");
+}
+
 TEST_F(WidgetsTest, ProgressBarFillsItsSliderClamped) {
     GameObject* bar = CreateUIObject(scene, "ProgressBar");
     auto* progress = bar->AddComponent<ProgressBar>();

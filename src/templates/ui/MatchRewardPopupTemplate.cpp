@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "templates/ui/UiBuild.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
+#include "ui/CurrencyButton.hpp"
 #include "ui/MatchRewardPopupComponent.hpp"
 #include "ui/StarsComponent.hpp"
 
@@ -39,6 +40,19 @@ GameObject* Panel(Scene& scene, GameObject* background, const char* name) {
     return panel;
 }
 
+// The row of reward labels ("Rewards.Reward1".."RewardN"): an icon ("Image") and the amount
+// ("Amount"). The popup fills them from the running match and hides the unused ones.
+void Rewards(Scene& scene, GameObject* panel, float y) {
+    GameObject* row = Box(scene, panel, "Rewards", {0, y}, {760, 100});
+    for (int i = 0; i < MatchRewardPopupComponent::MaxRewardLabels; ++i) {
+        GameObject* label = Box(scene, row, "Reward" + std::to_string(i + 1), {0, 0},
+                                {MatchRewardPopupComponent::RewardLabelWidth, 100});
+        label->AddComponent<CurrencyButton>();
+        MakeImage(scene, label, "Image", "icon_coins", {-70, 0}, {90, 90})->raycastTarget = false;
+        MakeText(scene, label, "Amount", "+0", {55, 0}, {150, 80}, 52, Ink, true, TextAnchor::MiddleLeft);
+    }
+}
+
 } // namespace
 
 GameObject* BuildMatchRewardPopup(Scene& scene, GameObject* parent) {
@@ -48,19 +62,21 @@ GameObject* BuildMatchRewardPopup(Scene& scene, GameObject* parent) {
     Stars(scene, background);
 
     GameObject* reward = Panel(scene, background, "PanelReward");
-    MakeText(scene, reward, "Text", "Level complete!", {0, 20}, {760, 90}, 60, Ink, true);
-    MakeText(scene, reward, "Hint", "Watch a video to double your reward.", {0, -80}, {760, 80}, 38);
-    MakeButton(scene, reward, "ButtonCollect", "btn_green", {0, -230}, {560, 150}, "Collect");
+    MakeText(scene, reward, "Text", "Level complete!", {0, 50}, {760, 90}, 60, Ink, true);
+    Rewards(scene, reward, -50);
+    MakeText(scene, reward, "Hint", "Watch a video to double your reward.", {0, -145}, {760, 70}, 38);
+    MakeButton(scene, reward, "ButtonCollect", "btn_green", {0, -275}, {560, 150}, "Collect");
     AddButtonIcon(
         scene,
-        &MakeButton(scene, reward, "ButtonShowVideo", "btn_blue", {0, -410}, {560, 150}, "Double it")
+        &MakeButton(scene, reward, "ButtonShowVideo", "btn_blue", {0, -440}, {560, 150}, "Double it")
              ->gameObject(),
         "icon_video");
 
     GameObject* doubled = Panel(scene, background, "PanelRewardDouble");
-    MakeText(scene, doubled, "Text", "Reward doubled!", {0, 20}, {760, 90}, 60, Ink, true);
-    MakeText(scene, doubled, "Hint", "Thanks for watching.", {0, -80}, {760, 80}, 38);
-    MakeButton(scene, doubled, "ButtonCollectDouble", "btn_orange", {0, -300}, {560, 150}, "Collect x2");
+    MakeText(scene, doubled, "Text", "Reward doubled!", {0, 50}, {760, 90}, 60, Ink, true);
+    Rewards(scene, doubled, -50);
+    MakeText(scene, doubled, "Hint", "Thanks for watching.", {0, -145}, {760, 70}, 38);
+    MakeButton(scene, doubled, "ButtonCollectDouble", "btn_orange", {0, -320}, {560, 150}, "Collect x2");
     return root;
 }
 
