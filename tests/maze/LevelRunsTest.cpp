@@ -27,31 +27,9 @@ struct Stop {
     Vec2 face{}; // Drop: turn this way first (towards the water to fill)
 };
 
-struct LevelRuns : ::testing::Test {
-    Scene scene;
-    std::vector<std::string> errors;
+struct LevelRuns : MazeScene {
     LevelMap map;
     SandboxMatchComponent* match = nullptr;
-
-    LevelRuns() {
-        scene.MakeCurrent();
-        Audio::OpenSilent();
-        Input::Reset();
-        PreferenceStore::Global().Clear();
-        Log::SetQuiet(true);
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    ~LevelRuns() override {
-        Input::Reset();
-        scene.DestroyAll();
-        SetMazeMatchOverride(nullptr);
-        MAZManager::SetNextLevelOverride("");
-        Log::SetSink({});
-        Log::SetQuiet(false);
-        PreferenceStore::Global().Clear();
-    }
 
     void Start(int level) {
         std::string path = MAZManager::ShippedLevels()[static_cast<size_t>(level - 1)];
@@ -62,10 +40,6 @@ struct LevelRuns : ::testing::Test {
         match = scene.FindObjectOfType<SandboxMatchComponent>();
         match->restartDelay = 1000; // stay on the won level
         Frames(40);                 // blocks become takeable
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            scene.Tick(1.0f / 60.0f);
     }
     GameObject* Hero() { return scene.FindWithTag("Player"); }
     Vec2 HeroAt() { return Hero()->transform().position().xy(); }

@@ -51,16 +51,14 @@ struct StubMatch : MazeMatch {
     void CancelMatch() override { ++cancels; }
 };
 
-struct MazeFixture : ::testing::Test {
+// A scene for maze tests: silent audio, no input, a clean preference store, the log kept quiet
+// with its error and info lines collected; the maze's global overrides cleared afterwards.
+struct MazeScene : ::testing::Test {
     Scene scene;
-    std::shared_ptr<StubMatch> match = std::make_shared<StubMatch>();
     std::vector<std::string> errors; // error lines of the log
     std::vector<std::string> infos;
-    MAZGameComponent* host = nullptr;
-    GameObject* canvas = nullptr;
-    Camera* camera = nullptr;
 
-    MazeFixture() {
+    MazeScene() {
         scene.MakeCurrent();
         Audio::OpenSilent();
         Input::Reset();
@@ -69,11 +67,8 @@ struct MazeFixture : ::testing::Test {
         Log::SetSink([this](LogLevel level, std::string_view line) {
             (level == LogLevel::Error ? errors : infos).emplace_back(line);
         });
-        RegisterMazeTemplates();
-        SetMazeMatchOverride(match);
-        MAZManager::SetNextLevelOverride("");
     }
-    ~MazeFixture() override {
+    ~MazeScene() override {
         Input::Reset();
         scene.DestroyAll();
         SetMazeMatchOverride(nullptr);
@@ -81,6 +76,24 @@ struct MazeFixture : ::testing::Test {
         Log::SetSink({});
         Log::SetQuiet(false);
         PreferenceStore::Global().Clear();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Tick(1.0f / 60.0f);
+    }
+};
+
+struct MazeFixture : MazeScene {
+    std::shared_ptr<StubMatch> match = std::make_shared<StubMatch>();
+    MAZGameComponent* host = nullptr;
+    GameObject* canvas = nullptr;
+    Camera* camera = nullptr;
+
+    MazeFixture() {
+        RegisterMazeTemplates();
+        SetMazeMatchOverride(match);
+        MAZManager::SetNextLevelOverride("");
     }
 
     std::string WriteMap(const std::vector<std::string>& grid, const Legend& legend) {
@@ -123,10 +136,6 @@ struct MazeFixture : ::testing::Test {
         return m;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            scene.Tick(1.0f / 60.0f);
-    }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     // Holds the stick (keyboard stand-in) for a while, then lets go and lets the hero stop.

@@ -13,33 +13,7 @@ using namespace maz::test;
 
 namespace {
 
-struct Sandbox : ::testing::Test {
-    Scene scene;
-    std::vector<std::string> errors;
-    Sandbox() {
-        scene.MakeCurrent();
-        Audio::OpenSilent();
-        Input::Reset();
-        PreferenceStore::Global().Clear();
-        Log::SetQuiet(true);
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    ~Sandbox() override {
-        Input::Reset();
-        scene.DestroyAll();
-        SetMazeMatchOverride(nullptr);
-        MAZManager::SetNextLevelOverride("");
-        Log::SetSink({});
-        Log::SetQuiet(false);
-        PreferenceStore::Global().Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            scene.Tick(1.0f / 60.0f);
-    }
-};
+struct Sandbox : MazeScene {};
 
 // Every shipped level builds: a hero, an exit, coins, and nothing refused.
 TEST_F(Sandbox, EveryShippedLevelBuildsAndRuns) {
