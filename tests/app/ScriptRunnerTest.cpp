@@ -1,5 +1,5 @@
+#include "app/ColorQuad.hpp"
 #include "app/Script.hpp"
-#include "app/TestScene.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
