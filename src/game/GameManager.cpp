@@ -28,8 +28,9 @@ T* InstantiateManager(Scene& scene, const std::string& templateName) {
 }
 } // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() : _core(std::make_shared<Core>()) {}
 GameManager::~GameManager() = default;
+GameManager::Core::~Core() = default;
 
 GameManager* GameManager::Find() {
     Scene* scene = Scene::Current();
@@ -40,6 +41,7 @@ GameManager* GameManager::Find() {
 }
 
 void GameManager::Start() {
+    scene().KeepUntilTeardown(_core);
     StartRoutine(StartUp());
 }
 
@@ -48,17 +50,17 @@ Routine GameManager::StartUp() {
     // 1. Music preference.
     ApplyMusicPreference();
     // 2. Buses.
-    _buses = std::make_unique<MessageBuses>();
+    _core->buses = std::make_unique<MessageBuses>();
     // 3. Saved state.
-    _gameStateData = GameStateStore(prefs).LoadGameState();
+    _core->gameStateData = GameStateStore(prefs).LoadGameState();
     // 4. Designer data and services.
-    _definitions = LoadGameDefinitions(dataFolder);
+    _core->definitions = LoadGameDefinitions(dataFolder);
     if (!sdks) {
-        _ownSdks = std::make_unique<PlatformSdks>(CreatePlatformSdks({}));
-        sdks = _ownSdks.get();
+        _core->ownSdks = std::make_unique<PlatformSdks>(CreatePlatformSdks({}));
+        sdks = _core->ownSdks.get();
     }
-    _services = std::make_unique<Services>(*_buses, _gameStateData, _definitions, prefs, *sdks->notifications,
-                                           *sdks->analytics);
+    _core->services = std::make_unique<Services>(*_core->buses, _core->gameStateData, _core->definitions,
+                                                 prefs, *sdks->notifications, *sdks->analytics);
     // 5. The manager templates, in this order.
     Scene& s = scene();
     _uiEffectManager = InstantiateManager<UIEffectManager>(s, templateEffectManager);
@@ -66,7 +68,7 @@ Routine GameManager::StartUp() {
     _rewardedVideoManager = InstantiateManager<RewardedVideoManager>(s, templateRewardedVideoManager);
     _appEventsManager = InstantiateManager<AppEventsManager>(s, templateAppEventsManager);
     if (AppEventsManager* app = _appEventsManager.Get())
-        app->dataProtectionService = &_services->dataProtectionService;
+        app->dataProtectionService = &_core->services->dataProtectionService;
     // 6. Wait for the first three, in this order. A missing manager is waited for forever, as
     // the start-up has nothing sensible to show without it (the loading screen stays up).
     co_await Until([this] { return _uiManager && _uiManager->IsInitialized(); });
@@ -75,22 +77,22 @@ Routine GameManager::StartUp() {
     // 7. Screens and their commands.
     GameScreenManager::ScreenMap screens;
     if (screenFactory) screens = screenFactory(*this);
-    _gameScreenManager = std::make_unique<GameScreenManager>(std::move(screens));
-    _gameScreenManager->SubscribeScreenCommands(_buses->commandDispatcher);
+    _core->gameScreenManager = std::make_unique<GameScreenManager>(std::move(screens));
+    _core->gameScreenManager->SubscribeScreenCommands(_core->buses->commandDispatcher);
     // 8. Login.
-    _services->loginBonusService.Login();
+    _core->services->loginBonusService.Login();
     // 9. Hide the start-up background and the loading screen.
     if (GameObject* bg = s.Find("SceneBackground")) bg->SetActive(false);
     for (Component* c : s.FindComponents(Component::StaticType()))
         if (c->Type_()->name == "LoadingScreen") c->gameObject().SetActive(false);
     // 10. The first screen.
-    ShowFirstScreen(_buses->commandBus, _services->legalService, ShowWorldMap);
+    ShowFirstScreen(_core->buses->commandBus, _core->services->legalService, ShowWorldMap);
     _ready = true;
 }
 
 void GameManager::Update() {
-    if (_gameScreenManager) _gameScreenManager->Update();
-    if (_services) _services->tamagotchiService.Update();
+    if (_core->gameScreenManager) _core->gameScreenManager->Update();
+    if (_core->services) _core->services->tamagotchiService.Update();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -102,8 +104,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::SaveGameState() {
-    if (!_services) return; // nothing loaded yet: never overwrite the saved state with an empty one
-    GameStateStore(PreferenceStore::Global()).SaveGameState(_gameStateData);
+    if (!_core->services) return; // nothing loaded yet: never overwrite the saved state with an empty one
+    GameStateStore(PreferenceStore::Global()).SaveGameState(_core->gameStateData);
 }
 
 void GameManager::ApplyMusicPreference() {
@@ -128,49 +130,49 @@ AudioSource* GameManager::musicSource() const {
 }
 
 CommandBus& GameManager::commandBus() {
-    return _buses->commandBus;
+    return _core->buses->commandBus;
 }
 EventBus& GameManager::eventBus() {
-    return _buses->eventBus;
+    return _core->buses->eventBus;
 }
 QueryBus& GameManager::queryBus() {
-    return _buses->queryBus;
+    return _core->buses->queryBus;
 }
 CommandDispatcher& GameManager::commandDispatcher() {
-    return _buses->commandDispatcher;
+    return _core->buses->commandDispatcher;
 }
 EventDispatcher& GameManager::eventDispatcher() {
-    return _buses->eventDispatcher;
+    return _core->buses->eventDispatcher;
 }
 QueryDispatcher& GameManager::queryDispatcher() {
-    return _buses->queryDispatcher;
+    return _core->buses->queryDispatcher;
 }
 CurrencyService& GameManager::currencyService() {
-    return _services->currencyService;
+    return _core->services->currencyService;
 }
 InventoryService& GameManager::inventoryService() {
-    return _services->inventoryService;
+    return _core->services->inventoryService;
 }
 HomeFieldService& GameManager::homeFieldService() {
-    return _services->homeFieldService;
+    return _core->services->homeFieldService;
 }
 TamagotchiService& GameManager::tamagotchiService() {
-    return _services->tamagotchiService;
+    return _core->services->tamagotchiService;
 }
 LoginBonusService& GameManager::loginBonusService() {
-    return _services->loginBonusService;
+    return _core->services->loginBonusService;
 }
 DataProtectionService& GameManager::dataProtectionService() {
-    return _services->dataProtectionService;
+    return _core->services->dataProtectionService;
 }
 WorldMapService& GameManager::worldMapService() {
-    return _services->worldMapService;
+    return _core->services->worldMapService;
 }
 MatchService& GameManager::matchService() {
-    return _services->matchService;
+    return _core->services->matchService;
 }
 LegalService& GameManager::legalService() {
-    return _services->legalService;
+    return _core->services->legalService;
 }
 PlatformSdks& GameManager::platformSdks() {
     return *sdks;

@@ -67,7 +67,7 @@ public:
     static GameManager* Find();
 
     bool IsReady() const { return _ready; } // the start-up routine has shown the first screen
-    bool HasServices() const { return _services != nullptr; }
+    bool HasServices() const { return _core->services != nullptr; }
 
     CommandBus& commandBus();
     EventBus& eventBus();
@@ -84,10 +84,10 @@ public:
     WorldMapService& worldMapService();
     MatchService& matchService();
     LegalService& legalService();
-    GameStateData& gameStateData() { return _gameStateData; }
-    const GameDefinitions& definitions() const { return _definitions; }
+    GameStateData& gameStateData() { return _core->gameStateData; }
+    const GameDefinitions& definitions() const { return _core->definitions; }
     PlatformSdks& platformSdks();
-    GameScreenManager* gameScreenManager() { return _gameScreenManager.get(); }
+    GameScreenManager* gameScreenManager() { return _core->gameScreenManager.get(); }
     UIManager* uiManager() const;
     UIEffectManager* uiEffectManager() const;
     RewardedVideoManager* rewardedVideoManager() const;
@@ -107,12 +107,21 @@ private:
     Routine StartUp();
     void ApplyMusicPreference();
 
-    std::unique_ptr<MessageBuses> _buses;
-    GameStateData _gameStateData;
-    GameDefinitions _definitions;
-    std::unique_ptr<PlatformSdks> _ownSdks;
-    std::unique_ptr<Services> _services;
-    std::unique_ptr<GameScreenManager> _gameScreenManager;
+    // What the start-up builds and the rest of the game reaches through this manager: the buses,
+    // the saved state, the designer data and the services. The scene keeps a share of it until
+    // every object is gone, so components that still talk to the buses or services while the
+    // scene tears down (in whatever order) never reach freed memory. Members go in reverse order:
+    // screens and services (and their subscriptions) before the buses.
+    struct Core {
+        GameStateData gameStateData;
+        GameDefinitions definitions;
+        std::unique_ptr<MessageBuses> buses;
+        std::unique_ptr<PlatformSdks> ownSdks;
+        std::unique_ptr<Services> services;
+        std::unique_ptr<GameScreenManager> gameScreenManager;
+        ~Core();
+    };
+    std::shared_ptr<Core> _core; // made in the constructor
     Ref<UIManager> _uiManager;
     Ref<UIEffectManager> _uiEffectManager;
     Ref<RewardedVideoManager> _rewardedVideoManager;

@@ -19,7 +19,8 @@ void CounterPanelComponent::Start() {
     UiContext* ctx = UiContext::Of(scene());
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<CurrencyChangedEvent>(this, &CounterPanelComponent::OnCurrencyChanged);
+        _subscriptions +=
+            _events->Subscribe<CurrencyChangedEvent>(this, &CounterPanelComponent::OnCurrencyChanged);
     }
     _image = gameObject().FindDotted<Image>("Background.Image");
     _text = gameObject().FindDotted<Text>("Background.Text");
@@ -37,7 +38,7 @@ void CounterPanelComponent::Update() {
 }
 
 void CounterPanelComponent::OnDestroy() {
-    if (_events) _events->Unsubscribe(this, &CounterPanelComponent::OnCurrencyChanged);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "ui/PanelComponent.hpp"
 
 namespace maz {
@@ -42,6 +43,9 @@ private:
     Ref<Image> _image;
     Ref<Text> _text;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

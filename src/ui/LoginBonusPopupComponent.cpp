@@ -58,12 +58,13 @@ void LoginBonusPopupComponent::Start() {
 
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<RewardedVideoRewardedEvent>(this, &LoginBonusPopupComponent::OnRewardedVideo);
+        _subscriptions +=
+            _events->Subscribe<RewardedVideoRewardedEvent>(this, &LoginBonusPopupComponent::OnRewardedVideo);
     }
 }
 
 void LoginBonusPopupComponent::OnDestroy() {
-    if (_events) _events->Unsubscribe(this, &LoginBonusPopupComponent::OnRewardedVideo);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

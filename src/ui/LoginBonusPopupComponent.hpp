@@ -2,6 +2,7 @@
 // The login bonus popup: collect the bonus, or watch a video and collect it doubled. Every button
 // is pulsed. Collecting flies health icons from the centre of the screen.
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
 #include "ui/PopupComponent.hpp"
 
@@ -29,6 +30,9 @@ private:
     Ref<Button> buttonShowVideo, buttonCollect, buttonCollectVideo;
     Ref<GameObject> panelShowVideo, panelCollectVideo;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -22,8 +22,10 @@ void MatchHeaderGoalSlotComponent::Start() {
     UiContext* ctx = UiContext::Of(scene());
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<MatchGoalUpdatedEvent>(this, &MatchHeaderGoalSlotComponent::OnGoalUpdated);
-        _events->Subscribe<MatchGoalFinishedEvent>(this, &MatchHeaderGoalSlotComponent::OnGoalFinished);
+        _subscriptions +=
+            _events->Subscribe<MatchGoalUpdatedEvent>(this, &MatchHeaderGoalSlotComponent::OnGoalUpdated);
+        _subscriptions +=
+            _events->Subscribe<MatchGoalFinishedEvent>(this, &MatchHeaderGoalSlotComponent::OnGoalFinished);
     }
     const ItemDefinition* def =
         ctx && ctx->definitions ? ctx->definitions->itemDefinitionCollection.FindById(goalId) : nullptr;
@@ -33,8 +35,7 @@ void MatchHeaderGoalSlotComponent::Start() {
 
 void MatchHeaderGoalSlotComponent::OnDestroy() {
     if (!_events) return;
-    _events->Unsubscribe(this, &MatchHeaderGoalSlotComponent::OnGoalUpdated);
-    _events->Unsubscribe(this, &MatchHeaderGoalSlotComponent::OnGoalFinished);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // ("BackgroundAmount.Image") and five pulses.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "game/services/MatchMessages.hpp"
 
 namespace maz {
@@ -30,6 +31,9 @@ private:
     Ref<Text> textAmount;
     Ref<GameObject> imageChecked;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -59,10 +59,14 @@ void MatchHeaderPanelComponent::Start() {
     UiContext* ctx = UiContext::Of(scene());
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<MatchStartedEvent>(this, &MatchHeaderPanelComponent::OnMatchStarted);
-        _events->Subscribe<MatchGoalUpdatedEvent>(this, &MatchHeaderPanelComponent::OnGoalUpdated);
-        _events->Subscribe<MatchTurnsChangedEvent>(this, &MatchHeaderPanelComponent::OnTurnsChanged);
-        _events->Subscribe<MatchVideosChangedEvent>(this, &MatchHeaderPanelComponent::OnVideosChanged);
+        _subscriptions +=
+            _events->Subscribe<MatchStartedEvent>(this, &MatchHeaderPanelComponent::OnMatchStarted);
+        _subscriptions +=
+            _events->Subscribe<MatchGoalUpdatedEvent>(this, &MatchHeaderPanelComponent::OnGoalUpdated);
+        _subscriptions +=
+            _events->Subscribe<MatchTurnsChangedEvent>(this, &MatchHeaderPanelComponent::OnTurnsChanged);
+        _subscriptions +=
+            _events->Subscribe<MatchVideosChangedEvent>(this, &MatchHeaderPanelComponent::OnVideosChanged);
     }
     MatchService* match = Match(scene());
     if (match && match->IsMatchRunning()) {
@@ -75,10 +79,7 @@ void MatchHeaderPanelComponent::Start() {
 
 void MatchHeaderPanelComponent::OnDestroy() {
     if (!_events) return;
-    _events->Unsubscribe(this, &MatchHeaderPanelComponent::OnMatchStarted);
-    _events->Unsubscribe(this, &MatchHeaderPanelComponent::OnGoalUpdated);
-    _events->Unsubscribe(this, &MatchHeaderPanelComponent::OnTurnsChanged);
-    _events->Unsubscribe(this, &MatchHeaderPanelComponent::OnVideosChanged);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "maze/HubTargets.hpp"
 #include "ui/PanelComponent.hpp"
 
+#include "framework/messaging/Subscription.hpp"
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ private:
     Ref<Text> textTurns, _coinProgress;
     Ref<ProgressBar> progressBar;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -41,7 +41,8 @@ void MatchOverPopupComponent::Start() {
     UiContext* ctx = context();
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<RewardedVideoRewardedEvent>(this, &MatchOverPopupComponent::OnRewardedVideo);
+        _subscriptions +=
+            _events->Subscribe<RewardedVideoRewardedEvent>(this, &MatchOverPopupComponent::OnRewardedVideo);
     }
     MatchService* match = ctx ? ctx->matchService : nullptr;
     const bool videosLeft = match && match->NumAvailableVideos() > 0;
@@ -56,7 +57,7 @@ void MatchOverPopupComponent::Start() {
 }
 
 void MatchOverPopupComponent::OnDestroy() {
-    if (_events) _events->Unsubscribe(this, &MatchOverPopupComponent::OnRewardedVideo);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

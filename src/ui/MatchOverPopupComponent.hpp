@@ -3,6 +3,7 @@
 // buy turns for 100 coins, or give up; with none left: give up. A rewarded video switches to the
 // collect-turns panel. Titles read "Level N" with the running match's level.
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
 #include "ui/PopupComponent.hpp"
 
@@ -34,6 +35,9 @@ private:
     Ref<GameObject> panelMatchOver, panelCollectTurns, panelMatchOverLost;
     Ref<Text> textTitleMatchOver, textTitleCollectTurns, textTitleMatchOverLost;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

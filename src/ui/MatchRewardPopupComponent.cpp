@@ -49,7 +49,8 @@ void MatchRewardPopupComponent::Start() {
 
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<RewardedVideoRewardedEvent>(this, &MatchRewardPopupComponent::OnRewardedVideo);
+        _subscriptions +=
+            _events->Subscribe<RewardedVideoRewardedEvent>(this, &MatchRewardPopupComponent::OnRewardedVideo);
     }
     const std::string title = LevelTitle(match ? match->Level() : 0);
     for (const Ref<Text>& t : {textTitleReward, textTitleRewardDouble})
@@ -81,7 +82,7 @@ void MatchRewardPopupComponent::FillRewards(const char* rowPath, const std::vect
 }
 
 void MatchRewardPopupComponent::OnDestroy() {
-    if (_events) _events->Unsubscribe(this, &MatchRewardPopupComponent::OnRewardedVideo);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

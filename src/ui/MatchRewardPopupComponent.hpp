@@ -14,6 +14,7 @@
 #include "game/services/MatchData.hpp"
 #include "ui/PopupComponent.hpp"
 
+#include "framework/messaging/Subscription.hpp"
 #include <vector>
 
 namespace maz {
@@ -46,6 +47,9 @@ private:
     Ref<Text> textTitleReward, textTitleRewardDouble;
     Ref<StarsComponent> starsComponent;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

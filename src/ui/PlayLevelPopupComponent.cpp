@@ -57,12 +57,13 @@ void PlayLevelPopupComponent::Start() {
 
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<RewardedVideoRewardedEvent>(this, &PlayLevelPopupComponent::OnRewardedVideo);
+        _subscriptions +=
+            _events->Subscribe<RewardedVideoRewardedEvent>(this, &PlayLevelPopupComponent::OnRewardedVideo);
     }
 }
 
 void PlayLevelPopupComponent::OnDestroy() {
-    if (_events) _events->Unsubscribe(this, &PlayLevelPopupComponent::OnRewardedVideo);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
 #include "ui/PopupComponent.hpp"
 
+#include "framework/messaging/Subscription.hpp"
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ private:
     Ref<Text> textTitlePlay, textTitleShowVideo, textTitleCollectVideo;
     std::vector<Ref<GameObject>> goalWidgets;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -40,9 +40,10 @@ void TamagotchiPopupComponent::Start() {
     UiContext* ctx = context();
     if (ctx && ctx->eventBus) {
         _events = &ctx->eventBus->Dispatcher();
-        _events->Subscribe<InventoryItemChangedEvent>(this,
-                                                      &TamagotchiPopupComponent::OnInventoryItemChanged);
-        _events->Subscribe<TamagotchiChangedEvent>(this, &TamagotchiPopupComponent::OnTamagotchiChanged);
+        _subscriptions += _events->Subscribe<InventoryItemChangedEvent>(
+            this, &TamagotchiPopupComponent::OnInventoryItemChanged);
+        _subscriptions +=
+            _events->Subscribe<TamagotchiChangedEvent>(this, &TamagotchiPopupComponent::OnTamagotchiChanged);
     }
     const TamagotchiDefinition* def =
         ctx && ctx->definitions ? ctx->definitions->tamagotchiDefinitionCollection.FindById(tamagotchiId)
@@ -62,8 +63,7 @@ void TamagotchiPopupComponent::Start() {
 
 void TamagotchiPopupComponent::OnDestroy() {
     if (!_events) return;
-    _events->Unsubscribe(this, &TamagotchiPopupComponent::OnInventoryItemChanged);
-    _events->Unsubscribe(this, &TamagotchiPopupComponent::OnTamagotchiChanged);
+    _subscriptions.Clear();
     _events = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // can be paid. Feed and close are pulsed. It appears without the slide-in.
 #include "engine/core/Handle.hpp"
 #include "framework/inventory/InventoryMessages.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "game/home/TamagotchiMessages.hpp"
 #include "ui/PopupComponent.hpp"
 
@@ -47,6 +48,9 @@ private:
     Ref<SubmitButton> buttonFeed;
     Ref<Button> buttonClose;
     EventDispatcher* _events = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -21,16 +21,17 @@ void UIEffectManager::Start() {
     if (!ctx) ctx = FillUiContextFromGame(scene());
     if (ctx && ctx->commandBus) {
         _dispatcher = &ctx->commandBus->Dispatcher();
-        _dispatcher->Subscribe<SpawnCurrencyEffectCommand>(this, &UIEffectManager::OnSpawnCurrencyEffect);
-        _dispatcher->Subscribe<SpawnResourceEffectCommand>(this, &UIEffectManager::OnSpawnResourceEffect);
+        _subscriptions +=
+            _dispatcher->Subscribe<SpawnCurrencyEffectCommand>(this, &UIEffectManager::OnSpawnCurrencyEffect);
+        _subscriptions +=
+            _dispatcher->Subscribe<SpawnResourceEffectCommand>(this, &UIEffectManager::OnSpawnResourceEffect);
     }
     _initialized = true;
 }
 
 void UIEffectManager::OnDestroy() {
     if (!_dispatcher) return;
-    _dispatcher->Unsubscribe(this, &UIEffectManager::OnSpawnCurrencyEffect);
-    _dispatcher->Unsubscribe(this, &UIEffectManager::OnSpawnResourceEffect);
+    _subscriptions.Clear();
     _dispatcher = nullptr;
 }
 

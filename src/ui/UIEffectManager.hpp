@@ -12,6 +12,7 @@
 #include "engine/core/Handle.hpp"
 #include "ui/EffectMessages.hpp"
 
+#include "framework/messaging/Subscription.hpp"
 #include <string>
 
 namespace maz {
@@ -52,6 +53,9 @@ private:
     Ref<Canvas> _canvas;
     CommandDispatcher* _dispatcher = nullptr;
     bool _initialized = false;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -60,17 +60,17 @@ void UIManager::Start() {
     if (ctx && ctx->commandBus) {
         _dispatcher = &ctx->commandBus->Dispatcher();
         auto& d = *_dispatcher;
-        d.Subscribe<HidePopupCommand>(this, &UIManager::OnHidePopup);
-        d.Subscribe<HideAllPopupsCommand>(this, &UIManager::OnHideAllPopups);
-        d.Subscribe<ShowLegalPopupCommand>(this, &UIManager::OnShowLegalPopup);
-        d.Subscribe<ShowLevelUpPopupCommand>(this, &UIManager::OnShowLevelUpPopup);
-        d.Subscribe<ShowLoginBonusPopupCommand>(this, &UIManager::OnShowLoginBonusPopup);
-        d.Subscribe<ShowPlayLevelPopupCommand>(this, &UIManager::OnShowPlayLevelPopup);
-        d.Subscribe<ShowSettingsPopupCommand>(this, &UIManager::OnShowSettingsPopup);
-        d.Subscribe<ShowTamagotchiPopupCommand>(this, &UIManager::OnShowTamagotchiPopup);
-        d.Subscribe<ShowMatchCancelPopupCommand>(this, &UIManager::OnShowMatchCancelPopup);
-        d.Subscribe<ShowMatchRewardPopupCommand>(this, &UIManager::OnShowMatchRewardPopup);
-        d.Subscribe<ShowMatchOverPopupCommand>(this, &UIManager::OnShowMatchOverPopup);
+        _subscriptions += d.Subscribe<HidePopupCommand>(this, &UIManager::OnHidePopup);
+        _subscriptions += d.Subscribe<HideAllPopupsCommand>(this, &UIManager::OnHideAllPopups);
+        _subscriptions += d.Subscribe<ShowLegalPopupCommand>(this, &UIManager::OnShowLegalPopup);
+        _subscriptions += d.Subscribe<ShowLevelUpPopupCommand>(this, &UIManager::OnShowLevelUpPopup);
+        _subscriptions += d.Subscribe<ShowLoginBonusPopupCommand>(this, &UIManager::OnShowLoginBonusPopup);
+        _subscriptions += d.Subscribe<ShowPlayLevelPopupCommand>(this, &UIManager::OnShowPlayLevelPopup);
+        _subscriptions += d.Subscribe<ShowSettingsPopupCommand>(this, &UIManager::OnShowSettingsPopup);
+        _subscriptions += d.Subscribe<ShowTamagotchiPopupCommand>(this, &UIManager::OnShowTamagotchiPopup);
+        _subscriptions += d.Subscribe<ShowMatchCancelPopupCommand>(this, &UIManager::OnShowMatchCancelPopup);
+        _subscriptions += d.Subscribe<ShowMatchRewardPopupCommand>(this, &UIManager::OnShowMatchRewardPopup);
+        _subscriptions += d.Subscribe<ShowMatchOverPopupCommand>(this, &UIManager::OnShowMatchOverPopup);
     } else {
         Log::Warning("UIManager: no command bus; popups cannot be opened");
     }
@@ -83,19 +83,7 @@ void UIManager::Start() {
 }
 
 void UIManager::OnDestroy() {
-    if (!_dispatcher) return;
-    auto& d = *_dispatcher;
-    d.Unsubscribe(this, &UIManager::OnHidePopup);
-    d.Unsubscribe(this, &UIManager::OnHideAllPopups);
-    d.Unsubscribe(this, &UIManager::OnShowLegalPopup);
-    d.Unsubscribe(this, &UIManager::OnShowLevelUpPopup);
-    d.Unsubscribe(this, &UIManager::OnShowLoginBonusPopup);
-    d.Unsubscribe(this, &UIManager::OnShowPlayLevelPopup);
-    d.Unsubscribe(this, &UIManager::OnShowSettingsPopup);
-    d.Unsubscribe(this, &UIManager::OnShowTamagotchiPopup);
-    d.Unsubscribe(this, &UIManager::OnShowMatchCancelPopup);
-    d.Unsubscribe(this, &UIManager::OnShowMatchRewardPopup);
-    d.Unsubscribe(this, &UIManager::OnShowMatchOverPopup);
+    _subscriptions.Clear();
     _dispatcher = nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/PopupId.hpp"
 #include "ui/PopupMessages.hpp"
 
+#include "framework/messaging/Subscription.hpp"
 #include <array>
 #include <map>
 #include <string>
@@ -83,6 +84,9 @@ private:
     std::map<PopupId, Ref<PopupComponent>> _popups;
     CommandDispatcher* _dispatcher = nullptr;
     bool _initialized = false;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

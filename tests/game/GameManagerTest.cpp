@@ -2,7 +2,10 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/sdk/PlatformSdks.hpp"
+#include "framework/currency/CurrencyMessages.hpp"
 #include "framework/currency/CurrencyService.hpp"
+#include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "framework/screens/AbstractScreen.hpp"
 #include "game/GameStateStore.hpp"
 #include "templates/game/GameTemplates.hpp"
@@ -130,3 +133,53 @@ TEST_F(GameManagerTest, AQuitBeforeTheStateIsLoadedNeverOverwritesTheSavedState)
 }
 
 } // namespace
+
+namespace {
+
+// A manager made before the GameManager (as the boot scene makes several), which listens on the
+// event bus, keeps the dispatcher to unsubscribe by hand when it goes, and sends on the bus then.
+class EarlyListener : public Component {
+    MAZ_COMPONENT(EarlyListener, Component)
+public:
+    void Update() override {
+        GameManager* m = GameManager::Find();
+        if (_events || !m || !m->HasServices()) return;
+        _events = &m->eventDispatcher();
+        _bus = &m->eventBus();
+        _subscriptions += _events->Subscribe<CurrencyChangedEvent>(this, &EarlyListener::OnChanged);
+    }
+    void OnDestroy() override {
+        if (!_events) return;
+        _events->Unsubscribe(this, &EarlyListener::OnChanged);
+        _bus->Dispatch(CurrencyChangedEvent(1, 1));
+    }
+    void OnChanged(const CurrencyChangedEvent&) { ++heard; }
+    int heard = 0;
+
+private:
+    EventDispatcher* _events = nullptr;
+    EventBus* _bus = nullptr;
+    Subscriptions _subscriptions;
+};
+
+} // namespace
+
+// Teardown destroys root objects newest first, so the GameManager goes before the managers made
+// ahead of it; the buses and services it built must still be there for them (run under ASan).
+TEST_F(GameManagerTest, ManagersMadeBeforeItStillReachTheBusesWhileTheSceneTearsDown) {
+    scene = std::make_unique<Scene>();
+    scene->MakeCurrent();
+    GameObject* early = scene->CreateObject("DailyMissionManager");
+    Ref<EarlyListener> listener = early->AddComponent<EarlyListener>();
+    GameObject* g = scene->CreateObject("GameManager");
+    g->SetTag("GameManager");
+    GameManager* m = g->AddComponent<GameManager>();
+    m->sdks = &sdks;
+    m->screenFactory = [](GameManager&) { return GameScreenManager::ScreenMap{}; };
+    Frames(3);
+    ASSERT_TRUE(m->HasServices());
+    ASSERT_TRUE(listener);
+    m->eventBus().Dispatch(CurrencyChangedEvent(1, 2));
+    EXPECT_EQ(listener->heard, 1);
+    scene.reset(); // must not touch freed buses
+}

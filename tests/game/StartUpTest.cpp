@@ -1,3 +1,4 @@
+#include "framework/messaging/Subscription.hpp"
 #include <gtest/gtest.h>
 
 #include "engine/platform/Clock.hpp"
@@ -25,12 +26,13 @@ struct ScreenSpy {
 
 // One launch: the plain part of the GameManager's start-up routine, steps 2-4 and 8.
 struct Launch {
+    Subscriptions subs;
     explicit Launch(PreferenceStore& prefs)
         : store(prefs), state(store.LoadGameState()),
           services(buses, state, definitions, prefs, notifications, analytics) {
-        buses.commandDispatcher.Subscribe<ShowLegalScreenCommand>(&spy, &ScreenSpy::Legal);
-        buses.commandDispatcher.Subscribe<ShowHomeScreenCommand>(&spy, &ScreenSpy::Home);
-        buses.commandDispatcher.Subscribe<ShowWorldMapScreenCommand>(&spy, &ScreenSpy::Map);
+        subs += buses.commandDispatcher.Subscribe<ShowLegalScreenCommand>(&spy, &ScreenSpy::Legal);
+        subs += buses.commandDispatcher.Subscribe<ShowHomeScreenCommand>(&spy, &ScreenSpy::Home);
+        subs += buses.commandDispatcher.Subscribe<ShowWorldMapScreenCommand>(&spy, &ScreenSpy::Map);
         services.loginBonusService.Login();
     }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/messaging/Subscription.hpp"
 // A scene with the game's buses and services, the interface templates and a UI context, driven
 // frame by frame at a fixed step. What the GameManager would hand the interface is made here.
 #include <utility>
@@ -95,11 +96,11 @@ public:
         ctx.showRewardedVideo = [this](const std::string& key) { videos.push_back(key); };
         UiContext::Set(scene, ctx);
         auto& d = buses.commandDispatcher;
-        d.Subscribe<ShowWorldMapScreenCommand>(&sent, &SentCommands::Map);
-        d.Subscribe<ShowHomeScreenCommand>(&sent, &SentCommands::Home);
-        d.Subscribe<ShowMatchScreenCommand>(&sent, &SentCommands::Match);
-        d.Subscribe<CollectRewardCommand>(&sent, &SentCommands::Reward);
-        d.Subscribe<SpawnCurrencyEffectCommand>(&sent, &SentCommands::Effect);
+        subs += d.Subscribe<ShowWorldMapScreenCommand>(&sent, &SentCommands::Map);
+        subs += d.Subscribe<ShowHomeScreenCommand>(&sent, &SentCommands::Home);
+        subs += d.Subscribe<ShowMatchScreenCommand>(&sent, &SentCommands::Match);
+        subs += d.Subscribe<CollectRewardCommand>(&sent, &SentCommands::Reward);
+        subs += d.Subscribe<SpawnCurrencyEffectCommand>(&sent, &SentCommands::Effect);
         ui = scene.Instantiate("UIManager")->GetComponent<UIManager>();
         Frame();
     }
@@ -145,6 +146,7 @@ public:
     GameStateData state;
     Services services;
     SentCommands sent;
+    Subscriptions subs;
     bool isOptionPopUpOpen = false;
     int isMusicRunning = 1;
     std::vector<bool> musicCalls;

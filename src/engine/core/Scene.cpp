@@ -34,6 +34,8 @@ Scene::Scene() {
 
 Scene::~Scene() {
     DestroyAll();
+    while (!_keptUntilTeardown.empty())
+        _keptUntilTeardown.pop_back();
     _routines.clear();
     _systemIndex.clear();
     // Systems go last, newest first: components may still talk to them while being destroyed.
@@ -222,6 +224,10 @@ void Scene::DestroyChildren(GameObject* obj) {
     if (!obj) return;
     for (GameObject* ch : obj->children())
         Destroy(ch);
+}
+
+void Scene::KeepUntilTeardown(std::shared_ptr<void> owned) {
+    if (owned) _keptUntilTeardown.push_back(std::move(owned));
 }
 
 void Scene::DestroyAll() {

@@ -93,6 +93,11 @@ public:
     void DestroyChildren(GameObject* obj);
     void DestroyAll(); // everything, now (scene teardown): OnDisable/OnDestroy run
 
+    // The scene holds a share of `owned` until every object is gone (and before its systems go):
+    // for state that components reach while the scene tears down, such as the message buses and
+    // services the game manager builds. Kept in the order given, released newest first.
+    void KeepUntilTeardown(std::shared_ptr<void> owned);
+
     // Finds: active objects only, objects being destroyed skipped.
     GameObject* Find(std::string_view name) const;       // first in scene order
     GameObject* FindWithTag(std::string_view tag) const; // first created
@@ -185,6 +190,7 @@ private:
     std::vector<Ref<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<RoutineState>> _routines;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::vector<std::shared_ptr<void>> _keptUntilTeardown;
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
 };

@@ -22,8 +22,8 @@ AnalyticsService::AnalyticsService(EventDispatcher& eventDispatcher,
     if (_legalService.HasConsent())
         StartSdk();
     else
-        _eventDispatcher.Subscribe<LegalConsentCompletedEvent>(this,
-                                                               &AnalyticsService::OnLegalConsentCompleted);
+        _subscriptions += _eventDispatcher.Subscribe<LegalConsentCompletedEvent>(
+            this, &AnalyticsService::OnLegalConsentCompleted);
     SubscribeHandlers();
 }
 
@@ -39,22 +39,17 @@ void AnalyticsService::OnLegalConsentCompleted(const AbstractEvent&) {
 
 void AnalyticsService::SubscribeHandlers() {
     auto& d = _eventDispatcher;
-    d.Subscribe<LoginEvent>(this, &AnalyticsService::OnLogin);
-    d.Subscribe<CurrencyCreditedEvent>(this, &AnalyticsService::OnCurrencyCredited);
-    d.Subscribe<CurrencyDebitedEvent>(this, &AnalyticsService::OnCurrencyDebited);
-    d.Subscribe<MatchStartedEvent>(this, &AnalyticsService::OnMatchStarted);
-    d.Subscribe<MatchFinishedEvent>(this, &AnalyticsService::OnMatchFinished);
-    d.Subscribe<WorldMapLevelUnlockedEvent>(this, &AnalyticsService::OnWorldMapLevelUnlocked);
+    _subscriptions += d.Subscribe<LoginEvent>(this, &AnalyticsService::OnLogin);
+    _subscriptions += d.Subscribe<CurrencyCreditedEvent>(this, &AnalyticsService::OnCurrencyCredited);
+    _subscriptions += d.Subscribe<CurrencyDebitedEvent>(this, &AnalyticsService::OnCurrencyDebited);
+    _subscriptions += d.Subscribe<MatchStartedEvent>(this, &AnalyticsService::OnMatchStarted);
+    _subscriptions += d.Subscribe<MatchFinishedEvent>(this, &AnalyticsService::OnMatchFinished);
+    _subscriptions +=
+        d.Subscribe<WorldMapLevelUnlockedEvent>(this, &AnalyticsService::OnWorldMapLevelUnlocked);
 }
 
 void AnalyticsService::UnsubscribeHandlers() {
-    auto& d = _eventDispatcher;
-    d.Unsubscribe(this, &AnalyticsService::OnLogin);
-    d.Unsubscribe(this, &AnalyticsService::OnCurrencyCredited);
-    d.Unsubscribe(this, &AnalyticsService::OnCurrencyDebited);
-    d.Unsubscribe(this, &AnalyticsService::OnMatchStarted);
-    d.Unsubscribe(this, &AnalyticsService::OnMatchFinished);
-    d.Unsubscribe(this, &AnalyticsService::OnWorldMapLevelUnlocked);
+    _subscriptions.Clear();
 }
 
 void AnalyticsService::OnLogin(const AbstractEvent&) {}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -49,6 +50,9 @@ private:
     LegalService& _legalService;
     IAnalyticsSdk& _analyticsSdk;
     bool _sdkStarted = false;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

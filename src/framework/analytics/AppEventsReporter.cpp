@@ -12,10 +12,7 @@ AppEventsReporter::AppEventsReporter(EventDispatcher& eventDispatcher, LegalServ
                                      ISocialSdk& socialSdk)
     : _eventDispatcher(eventDispatcher), _legalService(legalService), _socialSdk(socialSdk) {}
 
-AppEventsReporter::~AppEventsReporter() {
-    _eventDispatcher.Unsubscribe(this, &AppEventsReporter::OnWorldMapLevelUnlocked);
-    _eventDispatcher.Unsubscribe(this, &AppEventsReporter::OnLegalConsentCompleted);
-}
+AppEventsReporter::~AppEventsReporter() = default;
 
 bool AppEventsReporter::SwitchOn() const {
     return dataProtectionService &&
@@ -25,7 +22,8 @@ bool AppEventsReporter::SwitchOn() const {
 void AppEventsReporter::Start() {
     if (!SwitchOn()) return; // idle for the whole run
     _listening = true;
-    _eventDispatcher.Subscribe<WorldMapLevelUnlockedEvent>(this, &AppEventsReporter::OnWorldMapLevelUnlocked);
+    _subscriptions += _eventDispatcher.Subscribe<WorldMapLevelUnlockedEvent>(
+        this, &AppEventsReporter::OnWorldMapLevelUnlocked);
     Activate();
 }
 
@@ -36,7 +34,7 @@ void AppEventsReporter::OnResume() {
 void AppEventsReporter::Activate() {
     if (!_legalService.HasConsent()) {
         if (!_activationPending)
-            _eventDispatcher.Subscribe<LegalConsentCompletedEvent>(
+            _consentSubscription = _eventDispatcher.Subscribe<LegalConsentCompletedEvent>(
                 this, &AppEventsReporter::OnLegalConsentCompleted);
         _activationPending = true;
         return;
@@ -50,7 +48,7 @@ void AppEventsReporter::Activate() {
 void AppEventsReporter::OnLegalConsentCompleted(const AbstractEvent&) {
     if (!_activationPending) return;
     _activationPending = false;
-    _eventDispatcher.Unsubscribe(this, &AppEventsReporter::OnLegalConsentCompleted);
+    _consentSubscription.Reset();
     if (SwitchOn()) Activate();
 }
 

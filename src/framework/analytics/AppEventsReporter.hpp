@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -43,6 +44,10 @@ private:
     ISocialSdk& _socialSdk;
     bool _listening = false;
     bool _activationPending = false;
+
+private:
+    Subscriptions _subscriptions;
+    Subscription _consentSubscription;
 };
 
 } // namespace maz

@@ -12,8 +12,10 @@ CurrencyService::CurrencyService(const CurrencyDefinitionCollection& currencyDef
                                  CommandBus& commandBus, EventBus& eventBus)
     : _currencyDefinitionCollection(currencyDefinitionCollection),
       _currencyQuantityCollection(currencyQuantityCollection), _commandBus(commandBus), _eventBus(eventBus) {
-    _commandBus.Dispatcher().Subscribe<CreditCurrencyCommand>(this, &CurrencyService::CreditCurrencyHandler);
-    _commandBus.Dispatcher().Subscribe<DebitCurrencyCommand>(this, &CurrencyService::DebitCurrencyHandler);
+    _subscriptions += _commandBus.Dispatcher().Subscribe<CreditCurrencyCommand>(
+        this, &CurrencyService::CreditCurrencyHandler);
+    _subscriptions += _commandBus.Dispatcher().Subscribe<DebitCurrencyCommand>(
+        this, &CurrencyService::DebitCurrencyHandler);
 }
 
 CurrencyQuantity* CurrencyService::GetOrCreate(int currencyId) {

@@ -5,6 +5,7 @@
 #include "framework/currency/CurrencyQuantity.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -39,6 +40,9 @@ private:
     CurrencyQuantityCollection& _currencyQuantityCollection;
     CommandBus& _commandBus;
     EventBus& _eventBus;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

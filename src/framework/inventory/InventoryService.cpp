@@ -9,8 +9,10 @@ InventoryService::InventoryService(CommandBus& commandBus, EventBus& eventBus,
                                    ItemQuantityCollection& itemQuantityCollection)
     : _commandBus(commandBus), _eventBus(eventBus), _itemDefinitionCollection(itemDefinitionCollection),
       _itemQuantityCollection(itemQuantityCollection) {
-    _commandBus.Dispatcher().Subscribe<AddItemCommand>(this, &InventoryService::AddItemCommandHandler);
-    _commandBus.Dispatcher().Subscribe<RemoveItemCommand>(this, &InventoryService::RemoveItemCommandHandler);
+    _subscriptions +=
+        _commandBus.Dispatcher().Subscribe<AddItemCommand>(this, &InventoryService::AddItemCommandHandler);
+    _subscriptions += _commandBus.Dispatcher().Subscribe<RemoveItemCommand>(
+        this, &InventoryService::RemoveItemCommandHandler);
 }
 
 ItemQuantity* InventoryService::GetOrCreate(int itemId) {

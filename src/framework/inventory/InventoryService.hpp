@@ -6,6 +6,7 @@
 #include "framework/inventory/ItemQuantity.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -40,6 +41,9 @@ private:
     EventBus& _eventBus;
     const ItemDefinitionCollection& _itemDefinitionCollection;
     ItemQuantityCollection& _itemQuantityCollection;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -11,13 +11,15 @@ LegalService::LegalService(CommandBus& commandBus, QueryBus& queryBus, EventBus&
                            PreferenceStore& prefs)
     : _commandBus(commandBus), _queryBus(queryBus), _eventBus(eventBus), _prefs(prefs) {
     auto& commands = _commandBus.Dispatcher();
-    commands.Subscribe<ConfirmPrivacyCommand>(this, &LegalService::ConfirmPrivacyCommandHandler);
-    commands.Subscribe<ConfirmTermsOfServiceCommand>(this,
-                                                     &LegalService::ConfirmTermsOfServiceCommandHandler);
+    _subscriptions +=
+        commands.Subscribe<ConfirmPrivacyCommand>(this, &LegalService::ConfirmPrivacyCommandHandler);
+    _subscriptions += commands.Subscribe<ConfirmTermsOfServiceCommand>(
+        this, &LegalService::ConfirmTermsOfServiceCommandHandler);
     auto& queries = _queryBus.Dispatcher();
-    queries.Subscribe<HasConfirmedPrivacyQuery>(this, &LegalService::HasConfirmedPrivacyQueryHandler);
-    queries.Subscribe<HasConfirmedTermsOfServiceQuery>(this,
-                                                       &LegalService::HasConfirmedTermsOfServiceQueryHandler);
+    _subscriptions +=
+        queries.Subscribe<HasConfirmedPrivacyQuery>(this, &LegalService::HasConfirmedPrivacyQueryHandler);
+    _subscriptions += queries.Subscribe<HasConfirmedTermsOfServiceQuery>(
+        this, &LegalService::HasConfirmedTermsOfServiceQueryHandler);
 }
 
 void LegalService::Store(const char* key) {

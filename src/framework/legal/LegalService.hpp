@@ -10,6 +10,7 @@
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/messaging/QueryBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -48,6 +49,9 @@ private:
     QueryBus& _queryBus;
     EventBus& _eventBus;
     PreferenceStore& _prefs;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

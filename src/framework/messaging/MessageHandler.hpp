@@ -1,12 +1,17 @@
 #pragma once
 // A callable bound to a receiver object and one of its methods. Two handlers are equal when the
 // receiver and the method are the same, so a handler built anew from them unsubscribes the old one.
+// A receiver that is a scene component is held by its handle: once the component is destroyed the
+// handler does nothing, whatever the order in which the scene tears down.
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <type_traits>
 #include <typeindex>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace maz {
 
@@ -27,13 +32,15 @@ public:
         handler._receiver = receiver;
         handler._methodType = std::type_index(typeid(Method));
         std::memcpy(handler._methodKey.data(), &method, sizeof(Method));
-        handler._invoke = [receiver, method](const TMessage& message) {
-            if constexpr (std::is_same_v<TArg, TMessage>) {
-                (receiver->*method)(message);
-            } else if (auto* concrete = dynamic_cast<const TArg*>(&message)) {
-                (receiver->*method)(*concrete);
-            }
-        };
+        if constexpr (std::is_base_of_v<Component, TObject>) {
+            handler._invoke = [ref = Ref<TObject>(object), method](const TMessage& message) {
+                if (TObject* live = ref.Get()) Call<TReceiver, TArg>(live, method, message);
+            };
+        } else {
+            handler._invoke = [receiver, method](const TMessage& message) {
+                Call<TReceiver, TArg>(receiver, method, message);
+            };
+        }
         return handler;
     }
 
@@ -45,6 +52,15 @@ public:
     }
 
 private:
+    template <class TReceiver, class TArg>
+    static void Call(TReceiver* receiver, void (TReceiver::*method)(const TArg&), const TMessage& message) {
+        if constexpr (std::is_same_v<TArg, TMessage>) {
+            (receiver->*method)(message);
+        } else if (auto* concrete = dynamic_cast<const TArg*>(&message)) {
+            (receiver->*method)(*concrete);
+        }
+    }
+
     using MethodKey = std::array<std::byte, 4 * sizeof(void*)>;
 
     MessageHandler() = default;

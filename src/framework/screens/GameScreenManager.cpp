@@ -6,11 +6,14 @@
 namespace maz {
 
 void GameScreenManager::SubscribeScreenCommands(CommandDispatcher& commandDispatcher) {
-    commandDispatcher.Subscribe<ShowLegalScreenCommand>(this, &GameScreenManager::ShowLegalScreenHandler);
-    commandDispatcher.Subscribe<ShowHomeScreenCommand>(this, &GameScreenManager::ShowHomeScreenHandler);
-    commandDispatcher.Subscribe<ShowWorldMapScreenCommand>(this,
-                                                           &GameScreenManager::ShowWorldMapScreenHandler);
-    commandDispatcher.Subscribe<ShowMatchScreenCommand>(this, &GameScreenManager::ShowMatchScreenHandler);
+    _subscriptions +=
+        commandDispatcher.Subscribe<ShowLegalScreenCommand>(this, &GameScreenManager::ShowLegalScreenHandler);
+    _subscriptions +=
+        commandDispatcher.Subscribe<ShowHomeScreenCommand>(this, &GameScreenManager::ShowHomeScreenHandler);
+    _subscriptions += commandDispatcher.Subscribe<ShowWorldMapScreenCommand>(
+        this, &GameScreenManager::ShowWorldMapScreenHandler);
+    _subscriptions +=
+        commandDispatcher.Subscribe<ShowMatchScreenCommand>(this, &GameScreenManager::ShowMatchScreenHandler);
 }
 
 void GameScreenManager::ShowLegalScreenHandler(const AbstractCommand&) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's screen manager, and the handlers of the four show-screen commands.
 #include "framework/messaging/CommandBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "framework/screens/AbstractScreenManager.hpp"
 #include "framework/screens/ScreenId.hpp"
 
@@ -17,6 +18,9 @@ public:
     void ShowHomeScreenHandler(const AbstractCommand& cmd);
     void ShowWorldMapScreenHandler(const AbstractCommand& cmd);
     void ShowMatchScreenHandler(const AbstractCommand& cmd);
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -27,8 +27,8 @@ void HomeFieldComponent::Start() {
     _spriteRenderer = gameObject().FindDotted<SpriteRenderer>("Background");
     _imageResource = gameObject().FindDotted<Image>("Canvas.ProgressBar.ImageResource");
     if (eventDispatcher) {
-        eventDispatcher->Subscribe<HomeFieldStateChangedEvent>(this,
-                                                               &HomeFieldComponent::OnHomeFieldStateChanged);
+        _subscriptions += eventDispatcher->Subscribe<HomeFieldStateChangedEvent>(
+            this, &HomeFieldComponent::OnHomeFieldStateChanged);
         _subscribed = true;
     }
     if (Image* image = _imageResource.Get(); image && fieldDefinition && itemDefinitions)
@@ -40,8 +40,7 @@ void HomeFieldComponent::Start() {
 }
 
 void HomeFieldComponent::OnDestroy() {
-    if (_subscribed && eventDispatcher)
-        eventDispatcher->Unsubscribe(this, &HomeFieldComponent::OnHomeFieldStateChanged);
+    if (_subscribed && eventDispatcher) _subscriptions.Clear();
     _subscribed = false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/tween/Tween.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -45,6 +46,9 @@ private:
     Ref<Image> _imageResource;
     SequenceHandle _animationSequence;
     bool _subscribed = false;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

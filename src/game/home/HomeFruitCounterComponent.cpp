@@ -29,14 +29,13 @@ void HomeFruitCounterComponent::Start() {
         return;
     }
     _eventDispatcher = &gameManager->eventDispatcher();
-    _eventDispatcher->Subscribe<InventoryItemChangedEvent>(
+    _subscriptions += _eventDispatcher->Subscribe<InventoryItemChangedEvent>(
         this, &HomeFruitCounterComponent::OnInventoryItemChanged);
     Show(gameManager->inventoryService().GetAmount(itemId));
 }
 
 void HomeFruitCounterComponent::OnDestroy() {
-    if (_eventDispatcher && _gameManager)
-        _eventDispatcher->Unsubscribe(this, &HomeFruitCounterComponent::OnInventoryItemChanged);
+    if (_eventDispatcher && _gameManager) _subscriptions.Clear();
     _eventDispatcher = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -30,6 +31,9 @@ private:
     Ref<GameManager> _gameManager;
     Ref<Text> _amount;
     EventDispatcher* _eventDispatcher = nullptr;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

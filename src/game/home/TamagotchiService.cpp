@@ -16,7 +16,7 @@ TamagotchiService::TamagotchiService(CommandBus& commandBus, EventBus& eventBus,
     : _commandBus(commandBus), _eventBus(eventBus), _currencyService(currencyService),
       _inventoryService(inventoryService), _tamagotchiDefinitionCollection(tamagotchiDefinitionCollection),
       _tamagotchiCollection(tamagotchiCollection) {
-    _commandBus.Dispatcher().Subscribe<FeedTamagotchiCommand>(
+    _subscriptions += _commandBus.Dispatcher().Subscribe<FeedTamagotchiCommand>(
         this, &TamagotchiService::FeedTamagotchiCommandHandler);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/inventory/ItemQuantity.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "game/home/Tamagotchi.hpp"
 #include "game/home/TamagotchiDefinition.hpp"
 
@@ -41,6 +42,9 @@ private:
     InventoryService& _inventoryService;
     const TamagotchiDefinitionCollection& _tamagotchiDefinitionCollection;
     TamagotchiCollection& _tamagotchiCollection;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

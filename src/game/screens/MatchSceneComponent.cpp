@@ -41,15 +41,15 @@ void MatchSceneComponent::TearDown() {
 
 void MatchSceneComponent::SubscribeHandlers() {
     if (!eventDispatcher || _subscribed) return;
-    eventDispatcher->Subscribe<MatchOverEvent>(this, &MatchSceneComponent::OnMatchOver);
-    eventDispatcher->Subscribe<MatchFinishedEvent>(this, &MatchSceneComponent::OnMatchFinished);
+    _subscriptions += eventDispatcher->Subscribe<MatchOverEvent>(this, &MatchSceneComponent::OnMatchOver);
+    _subscriptions +=
+        eventDispatcher->Subscribe<MatchFinishedEvent>(this, &MatchSceneComponent::OnMatchFinished);
     _subscribed = true;
 }
 
 void MatchSceneComponent::UnsubscribeHandlers() {
     if (!eventDispatcher || !_subscribed) return;
-    eventDispatcher->Unsubscribe(this, &MatchSceneComponent::OnMatchOver);
-    eventDispatcher->Unsubscribe(this, &MatchSceneComponent::OnMatchFinished);
+    _subscriptions.Clear();
     _subscribed = false;
 }
 

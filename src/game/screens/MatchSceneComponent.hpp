@@ -5,6 +5,7 @@
 // the handlers.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/Subscription.hpp"
 
 namespace maz {
 
@@ -44,6 +45,9 @@ protected:
 
 private:
     bool _subscribed = false;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

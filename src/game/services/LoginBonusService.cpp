@@ -15,8 +15,9 @@ LoginBonusService::LoginBonusService(CommandBus& commandBus, EventBus& eventBus,
     : _commandBus(commandBus), _eventBus(eventBus), _notificationService(notificationService),
       _loginBonusDefinitionCollection(loginBonusDefinitionCollection), _loginBonusData(loginBonusData) {
     auto& commands = _commandBus.Dispatcher();
-    commands.Subscribe<CollectLoginBonusCommand>(this, &LoginBonusService::CollectLoginBonusCommandHandler);
-    commands.Subscribe<CollectLoginBonusVideoCommand>(
+    _subscriptions += commands.Subscribe<CollectLoginBonusCommand>(
+        this, &LoginBonusService::CollectLoginBonusCommandHandler);
+    _subscriptions += commands.Subscribe<CollectLoginBonusVideoCommand>(
         this, &LoginBonusService::CollectLoginBonusVideoCommandHandler);
 }
 

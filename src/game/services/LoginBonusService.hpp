@@ -6,6 +6,7 @@
 #include "framework/currency/CurrencyQuantity.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "game/services/LoginBonusData.hpp"
 #include "game/services/LoginBonusDefinition.hpp"
 
@@ -44,6 +45,9 @@ private:
     NotificationService& _notificationService;
     const LoginBonusDefinitionCollection& _loginBonusDefinitionCollection;
     LoginBonusData& _loginBonusData;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace maz

@@ -1,3 +1,4 @@
+#include "framework/messaging/Subscription.hpp"
 #include <gtest/gtest.h>
 
 #include "framework/currency/CurrencyId.hpp"
@@ -19,6 +20,7 @@ std::string Pair(const char* name, int id, int amount) {
 
 class CurrencyServiceTest : public ::testing::Test {
 protected:
+    Subscriptions subs;
     CurrencyServiceTest() {
         log.Listen<CurrencyCreditedEvent>(
             [](const auto& e) { return Pair("credited", e.currencyId, e.amount); });
@@ -78,9 +80,9 @@ TEST_F(CurrencyServiceTest, AnUndefinedCurrencyIsIgnored) {
 }
 
 TEST_F(CurrencyServiceTest, QueryHandlersAnswerWhenSubscribed) {
-    buses.queryDispatcher.Subscribe<HasCurrencyQuery>(&service, &CurrencyService::HasCurrencyHandler);
-    buses.queryDispatcher.Subscribe<ListCurrenciesQuery>(&service,
-                                                         &CurrencyService::ListCurrenciesQueryHandler);
+    subs += buses.queryDispatcher.Subscribe<HasCurrencyQuery>(&service, &CurrencyService::HasCurrencyHandler);
+    subs += buses.queryDispatcher.Subscribe<ListCurrenciesQuery>(
+        &service, &CurrencyService::ListCurrenciesQueryHandler);
     auto has = buses.queryBus.Query<BooleanResult>(HasCurrencyQuery(Coins, 100));
     ASSERT_NE(has, nullptr);
     EXPECT_TRUE(*has == true);

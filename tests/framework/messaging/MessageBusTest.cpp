@@ -1,3 +1,4 @@
+#include "framework/messaging/Subscription.hpp"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,7 @@ struct Listener {
 
 class EventBusTest : public ::testing::Test {
 protected:
+    Subscriptions subs;
     EventDispatcher dispatcher;
     EventBus bus{dispatcher};
     std::vector<std::string> log;
@@ -45,9 +47,9 @@ protected:
 
 TEST_F(EventBusTest, DeliversByExactClassInSubscriptionOrder) {
     bus.Dispatch(PingEvent(0)); // nobody subscribed yet: dropped silently
-    bus.Dispatcher().Subscribe<PingEvent>(&b, &Listener::OnPing);
-    bus.Dispatcher().Subscribe<PingEvent>(&a, &Listener::OnPing);
-    bus.Dispatcher().Subscribe<AbstractEvent>(&a, &Listener::OnAny); // a base class hears nothing
+    subs += bus.Dispatcher().Subscribe<PingEvent>(&b, &Listener::OnPing);
+    subs += bus.Dispatcher().Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += bus.Dispatcher().Subscribe<AbstractEvent>(&a, &Listener::OnAny); // a base class hears nothing
     bus.Dispatch(PingEvent(1));
     bus.Dispatch(LoudPingEvent(2)); // derived from a subscribed class: not delivered
     bus.Dispatch(OtherEvent());
@@ -56,9 +58,9 @@ TEST_F(EventBusTest, DeliversByExactClassInSubscriptionOrder) {
 
 TEST_F(EventBusTest, DuplicateSubscriptionRunsTwiceAndRebuiltHandlerUnsubscribesOneEntry) {
     auto& d = bus.Dispatcher();
-    d.Subscribe<PingEvent>(&a, &Listener::OnPing);
-    d.Subscribe<PingEvent>(&a, &Listener::OnPing);
-    d.Subscribe<OtherEvent>(&a, &Listener::OnOther);
+    subs += d.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += d.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += d.Subscribe<OtherEvent>(&a, &Listener::OnOther);
     bus.Dispatch(PingEvent(1));
     EXPECT_EQ(log.size(), 2u);
 
@@ -84,8 +86,8 @@ TEST_F(EventBusTest, HandlerEqualityNeedsSameReceiverAndMethod) {
 
 TEST_F(EventBusTest, UnsubscribeRemovesTheHandlerFromEveryType) {
     auto& d = bus.Dispatcher();
-    d.Subscribe<PingEvent>(&a, &Listener::OnAny);
-    d.Subscribe<OtherEvent>(&a, &Listener::OnAny);
+    subs += d.Subscribe<PingEvent>(&a, &Listener::OnAny);
+    subs += d.Subscribe<OtherEvent>(&a, &Listener::OnAny);
     d.Unsubscribe(&a, &Listener::OnAny);
     bus.Dispatch(PingEvent(1));
     bus.Dispatch(OtherEvent());
@@ -98,7 +100,7 @@ struct DerivedListener : Listener {
 
 TEST_F(EventBusTest, AReceiverMayUseAMethodOfItsBaseClass) {
     DerivedListener d{"d", log};
-    dispatcher.Subscribe<PingEvent>(&d, &Listener::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&d, &Listener::OnPing);
     bus.Dispatch(PingEvent(1));
     dispatcher.Unsubscribe(static_cast<Listener*>(&d), &Listener::OnPing);
     bus.Dispatch(PingEvent(2));
@@ -107,22 +109,23 @@ TEST_F(EventBusTest, AReceiverMayUseAMethodOfItsBaseClass) {
 
 // A handler that changes the subscriptions of the type being dispatched.
 struct Meddler {
+    Subscriptions subs;
     EventDispatcher* d = nullptr;
     Listener* victim = nullptr;
     Listener* newcomer = nullptr;
     void OnPing(const PingEvent&) {
         if (victim) d->Unsubscribe(victim, &Listener::OnPing);
-        if (newcomer) d->Subscribe<PingEvent>(newcomer, &Listener::OnPing);
+        if (newcomer) subs += d->Subscribe<PingEvent>(newcomer, &Listener::OnPing);
         d->Unsubscribe(this, &Meddler::OnPing);
     }
 };
 
 TEST_F(EventBusTest, HandlersMayChangeSubscriptionsDuringADispatch) {
     Listener c{"c", log};
-    Meddler m{&dispatcher, &b, &c};
-    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
-    dispatcher.Subscribe<PingEvent>(&m, &Meddler::OnPing);
-    dispatcher.Subscribe<PingEvent>(&b, &Listener::OnPing);
+    Meddler m{{}, &dispatcher, &b, &c};
+    subs += dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&m, &Meddler::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&b, &Listener::OnPing);
     bus.Dispatch(PingEvent(1)); // b was removed before its turn; c joins for the next message
     bus.Dispatch(PingEvent(2));
     EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:2", "c:2"}));
@@ -141,8 +144,8 @@ struct Relay {
 
 TEST_F(EventBusTest, NestedDispatchRunsDepthFirst) {
     Relay r{&bus, &log};
-    dispatcher.Subscribe<PingEvent>(&r, &Relay::OnPing);
-    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&r, &Relay::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
     bus.Dispatch(PingEvent(1));
     EXPECT_EQ(log,
               (std::vector<std::string>{"relay:1", "relay:2", "relay-done:2", "a:2", "relay-done:1", "a:1"}));
@@ -154,8 +157,8 @@ struct Thrower {
 
 TEST_F(EventBusTest, AThrowingHandlerEndsTheDispatchAndReachesTheSender) {
     Thrower t;
-    dispatcher.Subscribe<PingEvent>(&t, &Thrower::OnPing);
-    dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&t, &Thrower::OnPing);
+    subs += dispatcher.Subscribe<PingEvent>(&a, &Listener::OnPing);
     EXPECT_THROW(bus.Dispatch(PingEvent(1)), std::runtime_error);
     EXPECT_TRUE(log.empty());
 }
@@ -172,11 +175,12 @@ struct Answerer {
 TEST(QueryBusTest, AnswersAreTypedAndTheLastAnswerWins) {
     QueryDispatcher dispatcher;
     QueryBus bus(dispatcher);
+    Subscriptions subs;
     EXPECT_EQ(bus.Query<NumberResult>(AskQuery()), nullptr); // nobody answers
 
     Answerer first(1), second(2);
-    dispatcher.Subscribe<AskQuery>(&first, &Answerer::Answer);
-    dispatcher.Subscribe<AskQuery>(&second, &Answerer::Answer);
+    subs += dispatcher.Subscribe<AskQuery>(&first, &Answerer::Answer);
+    subs += dispatcher.Subscribe<AskQuery>(&second, &Answerer::Answer);
     auto answer = bus.Query<NumberResult>(AskQuery());
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->value, 2);
@@ -184,7 +188,7 @@ TEST(QueryBusTest, AnswersAreTypedAndTheLastAnswerWins) {
     EXPECT_NE(bus.Query<AbstractQueryResult>(AskQuery()), nullptr); // a base of the answer's class
 
     Answerer yes(1);
-    dispatcher.Subscribe<AskQuery>(&yes, &Answerer::AnswerBool);
+    subs += dispatcher.Subscribe<AskQuery>(&yes, &Answerer::AnswerBool);
     auto boolean = bus.Query<BooleanResult>(AskQuery());
     ASSERT_NE(boolean, nullptr);
     EXPECT_TRUE((*boolean)());
@@ -212,7 +216,8 @@ TEST(CommandBusTest, CommandAndEventDispatchersAreSeparate) {
     CommandBus commands(cd);
     std::vector<std::string> log;
     Order o{&log};
-    commands.Dispatcher().Subscribe<DoCommand>(&o, &Order::OnCommand);
+    Subscriptions subs;
+    subs += commands.Dispatcher().Subscribe<DoCommand>(&o, &Order::OnCommand);
     EXPECT_EQ(&commands.Dispatcher(), &cd);
     commands.Dispatch(DoCommand());
     EXPECT_EQ(log, std::vector<std::string>{"command"});

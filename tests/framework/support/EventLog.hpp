@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/messaging/Subscription.hpp"
 // Records the events a test listens to, as short text lines in the order they arrive.
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ public:
         auto recorder = std::make_unique<Recorder<E>>();
         recorder->log = &lines;
         recorder->describe = std::move(describe);
-        _dispatcher.Subscribe<E>(recorder.get(), &Recorder<E>::On);
+        subs += _dispatcher.Subscribe<E>(recorder.get(), &Recorder<E>::On);
         _recorders.push_back(std::move(recorder));
     }
     // Lines for event E are just `name`.
@@ -31,6 +32,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    Subscriptions subs;
     struct Base {
         virtual ~Base() = default;
     };

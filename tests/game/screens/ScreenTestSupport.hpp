@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/messaging/Subscription.hpp"
 // A headless game for the screen tests: the buses and services over designer data the test sets,
 // a 1080 x 1920 screen, a "Main Camera", a UI manager without panels, the screen templates, and a
 // frame driver with a fixed frame time, a pinned clock and scripted pointer input.
@@ -32,9 +33,12 @@ constexpr float Dt = 1.0f / 60.0f;
 // Records the commands of one class a test listens to.
 template <class C>
 struct CommandSpy {
-    explicit CommandSpy(CommandDispatcher& dispatcher) { dispatcher.Subscribe<C>(this, &CommandSpy::On); }
+    explicit CommandSpy(CommandDispatcher& dispatcher) {
+        subs += dispatcher.Subscribe<C>(this, &CommandSpy::On);
+    }
     void On(const C& command) { received.push_back(command); }
     std::vector<C> received;
+    Subscriptions subs;
 };
 
 // A popup template for the UI manager that is just a popup component (so a popup can be "open").

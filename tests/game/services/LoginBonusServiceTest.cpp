@@ -1,3 +1,4 @@
+#include "framework/messaging/Subscription.hpp"
 #include <gtest/gtest.h>
 
 #include "engine/platform/Clock.hpp"
@@ -20,6 +21,7 @@ constexpr int Offset = 2 * Hour;
 
 // One launch of the game: new buses and services over the login record that persists.
 struct Launch {
+    Subscriptions subs;
     Launch(LoginBonusData& data, const LoginBonusDefinitionCollection& definitions,
            test::FakeNotifications& notifications)
         : notificationService(notifications),
@@ -27,7 +29,7 @@ struct Launch {
         log.Listen<LoginEvent>("login");
         log.Listen<LoginBonusCollectedEvent>("collected");
         log.Listen<LoginBonusVideoCollectedEvent>("video-collected");
-        buses.commandDispatcher.Subscribe<CreditCurrencyCommand>(this, &Launch::OnCredit);
+        subs += buses.commandDispatcher.Subscribe<CreditCurrencyCommand>(this, &Launch::OnCredit);
     }
     void OnCredit(const CreditCurrencyCommand& c) {
         log.lines.push_back("credit(" + std::to_string(c.currencyId) + "," + std::to_string(c.amount) + ")");
