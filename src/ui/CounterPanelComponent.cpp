@@ -11,6 +11,7 @@
 #include "framework/utilities/NumberHelper.hpp"
 #include "ui/UiContext.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace maz {
@@ -53,12 +54,17 @@ void CounterPanelComponent::OnCurrencyChanged(const CurrencyChangedEvent&) {
 
 void CounterPanelComponent::UpdateValueDisplayed(bool forceUpdate) {
     const float now = static_cast<float>(scene().time().time);
+    if (!forceUpdate && now < _holdUntil) return;
     if (!forceUpdate && now - timeLastUpdated <= StepSeconds) return;
     if (forceUpdate || valueDisplayed != value) {
         valueDisplayed = NumberHelper::CountIncremental(valueDisplayed, value);
         if (Text* text = _text.Get()) text->SetText(std::to_string(valueDisplayed));
     }
     timeLastUpdated = now;
+}
+
+void CounterPanelComponent::HoldDisplayFor(float seconds) {
+    _holdUntil = std::max(_holdUntil, static_cast<float>(scene().time().time) + seconds);
 }
 
 Vec3 CounterPanelComponent::GetIconPosition() const {

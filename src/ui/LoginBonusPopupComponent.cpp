@@ -25,6 +25,7 @@ void LoginBonusPopupComponent::Start() {
     UiContext* ctx = context();
     if (ctx && ctx->loginBonusService) {
         auto reward = ctx->loginBonusService->GetLoginReward();
+        if (reward) _rewardCurrency = static_cast<CurrencyId>(reward->currencyId);
         auto doubled = ctx->loginBonusService->GetLoginReward();
         if (doubled) doubled->amount *= 2;
         if (Text* t = Find<Text>("Background.PanelShowVideo.PanelReward.Amount"); t && reward)
@@ -81,7 +82,7 @@ void LoginBonusPopupComponent::OnRewardedVideo(const RewardedVideoRewardedEvent&
 void LoginBonusPopupComponent::AfterCollect() {
     SendCommand(HidePopupCommand(PopupId::LoginBonus, true));
     const Vec3 centre{static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2), -1};
-    SendCommand(SpawnCurrencyEffectCommand(CurrencyId::Health, centre, 5));
+    SendCommand(SpawnCurrencyEffectCommand(_rewardCurrency, centre, 5));
 }
 
 bool LoginBonusPopupComponent::Collect() {

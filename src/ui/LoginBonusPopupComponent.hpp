@@ -1,7 +1,9 @@
 #pragma once
 // The login bonus popup: collect the bonus, or watch a video and collect it doubled. Every button
-// is pulsed. Collecting flies health icons from the centre of the screen.
+// is pulsed. Collecting flies icons of the reward's currency from the centre of the screen to its
+// counter.
 #include "engine/core/Handle.hpp"
+#include "framework/currency/CurrencyId.hpp"
 #include "framework/messaging/Subscription.hpp"
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
 #include "ui/PopupComponent.hpp"
@@ -30,6 +32,7 @@ private:
     Ref<Button> buttonShowVideo, buttonCollect, buttonCollectVideo;
     Ref<GameObject> panelShowVideo, panelCollectVideo;
     EventDispatcher* _events = nullptr;
+    CurrencyId _rewardCurrency = CurrencyId::Coins; // the currency whose icons fly on collect
 
 private:
     Subscriptions _subscriptions;

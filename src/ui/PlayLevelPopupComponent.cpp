@@ -79,11 +79,20 @@ bool PlayLevelPopupComponent::Play() {
 }
 
 void PlayLevelPopupComponent::ShowVideo() {
-    if (UiContext* ctx = context(); ctx && ctx->showRewardedVideo) ctx->showRewardedVideo(VideoPlacement);
+    // Set first: without a video to show, the reward arrives from inside the call.
+    _videoRequested = true;
     SetActive(panelShowVideo.Get(), false);
+    if (UiContext* ctx = context(); ctx && ctx->showRewardedVideo) ctx->showRewardedVideo(VideoPlacement);
 }
 
 void PlayLevelPopupComponent::OnRewardedVideo(const RewardedVideoRewardedEvent&) {
+    // The lives are booked the moment the reward of the video this popup asked for arrives, so
+    // closing the popup keeps them; a second reward for the same popup books nothing.
+    if (!_videoRequested || _videoBooked) return;
+    UiContext* ctx = context();
+    if (!ctx || !ctx->worldMapService) return;
+    _videoBooked = true;
+    ctx->worldMapService->CollectVideoTurns();
     SetActive(panelCollectVideo.Get(), true);
 }
 
@@ -92,7 +101,7 @@ bool PlayLevelPopupComponent::CollectVideo() {
     if (!ctx || !ctx->worldMapService || !ctx->matchService) return false;
     // A second match must not start over a running one.
     if (ctx->matchService->IsMatchRunning()) return false;
-    ctx->worldMapService->CollectVideoTurns();
+    if (!ctx->worldMapService->CanPlayMatch(level)) return false;
     ctx->worldMapService->PlayMatch(level);
     SendCommand(ShowMatchScreenCommand(level));
     SendCommand(HidePopupCommand(PopupId::PlayLevel));

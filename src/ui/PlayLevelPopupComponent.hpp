@@ -1,6 +1,6 @@
 #pragma once
 // The play-level popup: play a world-map level (one life), or, without lives, watch a video for
-// five lives and start at once. Titles read "Level N".
+// five lives (booked when the video's reward arrives) and then play. Titles read "Level N".
 #include "engine/core/Handle.hpp"
 #include "framework/rewardedvideo/RewardedVideoMessages.hpp"
 #include "ui/PopupComponent.hpp"
@@ -39,6 +39,8 @@ private:
     Ref<Text> textTitlePlay, textTitleShowVideo, textTitleCollectVideo;
     std::vector<Ref<GameObject>> goalWidgets;
     EventDispatcher* _events = nullptr;
+    bool _videoRequested = false;
+    bool _videoBooked = false;
 
 private:
     Subscriptions _subscriptions;

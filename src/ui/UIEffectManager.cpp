@@ -48,9 +48,11 @@ void UIEffectManager::OnSpawnCurrencyEffect(const SpawnCurrencyEffectCommand& cm
         if (cmd.currencyId == CurrencyId::Health)
             panel = ui->GetPanel<CounterPanelComponent>(PanelId::Health);
     }
-    if (panel) {
+    if (panel && !panel->IsVisible()) panel = nullptr; // a hidden counter is not where icons land
+    if (panel && cmd.numParticles > 0) {
         Vec3 icon = panel->GetIconPosition();
         target = {icon.x, icon.y, -1};
+        panel->HoldDisplayFor(CurrencyFlightSeconds);
     }
     Spawn(currencyEffectTemplate, def ? def->image : std::string(), cmd.startPosition, target,
           CurrencyFlightSeconds, cmd.numParticles);

@@ -75,6 +75,7 @@ void UIManager::Start() {
         Log::Warning("UIManager: no command bus; popups cannot be opened");
     }
     CreatePanel(PanelId::Health, healthPanelTemplate);
+    CreatePanel(PanelId::Coins, coinsPanelTemplate);
     CreatePanel(PanelId::MatchHeader, matchHeaderPanelTemplate);
     CreatePanel(PanelId::MatchFooter, matchFooterPanelTemplate);
     HideAllPanels();

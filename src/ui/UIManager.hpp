@@ -29,11 +29,12 @@ class CommandDispatcher;
 class UIManager : public Component {
     MAZ_COMPONENT(UIManager, Component)
 public:
-    // Designer data: the template names, in PopupId order, then the three panels.
+    // Designer data: the template names, in PopupId order, then the four panels.
     std::array<std::string, PopupCount> popupTemplates{
         "LegalPopup",      "LevelUpPopup",     "LoginBonusPopup",  "PlayLevelPopup", "SettingsPopup",
         "TamagotchiPopup", "MatchCancelPopup", "MatchRewardPopup", "MatchOverPopup"};
     std::string healthPanelTemplate = "HealthPanel";
+    std::string coinsPanelTemplate = "CoinsPanel";
     std::string matchHeaderPanelTemplate = "MatchHeaderPanel";
     std::string matchFooterPanelTemplate = "MatchFooterPanel";
 

@@ -2,12 +2,14 @@
 #include "UiGameFixture.hpp"
 
 #include "engine/ui/Text.hpp"
+#include "ui/CoinsPanelComponent.hpp"
 #include "ui/HealthPanelComponent.hpp"
 #include "ui/MatchFooterPanel.hpp"
 #include "ui/MatchHeaderPanelComponent.hpp"
 #include "ui/MatchHeaderPanelComponent_MAZ.hpp"
 #include "ui/MatchHeaderVideoStarComponent.hpp"
 #include "ui/MenuNavigationHost.hpp"
+#include "ui/UIEffectManager.hpp"
 
 namespace maz::test {
 namespace {
@@ -34,6 +36,24 @@ TEST_F(PanelsTest, TheHealthCounterStepsTowardTheBalanceOneStepPerTwentiethOfASe
     const std::vector<std::string> expected = {"3",   "103", "203", "213", "223", "233", "243",
                                                "244", "245", "246", "247", "248", "249", "250"};
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(PanelsTest, TheCoinsCounterShowsTheBalanceAndWaitsForFlyingCoinsToLand) {
+    scene.Instantiate("UIEffectManager");
+    ui->ShowPanel(PanelId::Coins);
+    auto* panel = ui->GetPanel<CoinsPanelComponent>(PanelId::Coins);
+    ASSERT_NE(panel, nullptr);
+    Run(3.0f);
+    Text* text = panel->gameObject().FindDotted<Text>("Background.Text");
+    EXPECT_EQ(text->text(), std::to_string(Coins()));
+
+    const int before = Coins();
+    services.currencyService.CreditCurrency(1, 150);
+    Send(SpawnCurrencyEffectCommand(CurrencyId::Coins, {540, 960, -1}, 5));
+    Run(UIEffectManager::CurrencyFlightSeconds - 0.2f);
+    EXPECT_EQ(text->text(), std::to_string(before)); // the coins are still on their way
+    Run(1.5f);
+    EXPECT_EQ(text->text(), std::to_string(before + 150));
 }
 
 TEST_F(PanelsTest, TheMazeHeaderCountsTheLevelsCoinsAndHidesCancelWithoutALevel) {

@@ -104,7 +104,7 @@ TEST_F(PopupButtonsTest, BuyTurnsWithoutHundredCoinsDoesNothingAndTheButtonsStay
     EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchOver));
 }
 
-TEST_F(PopupButtonsTest, PlayLevelRefusesWhileAMatchRunsAndTheVideoPathStartsWithFourLives) {
+TEST_F(PopupButtonsTest, PlayLevelRefusesWhileAMatchRunsAndTheVideoBooksItsLivesOnArrival) {
     StartMatch(3);
     GameObject* root = OpenRoot(ShowPlayLevelPopupCommand(1), PopupId::PlayLevel);
     Click(root, "Background.PanelPlay.ButtonPlay");
@@ -122,17 +122,20 @@ TEST_F(PopupButtonsTest, PlayLevelRefusesWhileAMatchRunsAndTheVideoPathStartsWit
     EXPECT_FALSE(root->FindDotted("Background.PanelShowVideo")->activeSelf());
     buses.eventBus.Dispatch(RewardedVideoRewardedEvent({"p", "r", 1}));
     EXPECT_TRUE(root->FindDotted("Background.PanelCollectVideo")->activeSelf());
+    EXPECT_EQ(Lives(), 5); // booked as the reward arrives
+    buses.eventBus.Dispatch(RewardedVideoRewardedEvent({"p", "r", 1}));
+    EXPECT_EQ(Lives(), 5); // a second reward for the same popup books nothing
 
     StartMatch(3); // a match started elsewhere meanwhile: the video path must not start another
     Click(root, "Background.PanelCollectVideo.ButtonCollectVideo");
-    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(Lives(), 5);
     services.matchService.CancelMatch();
     Click(root, "Background.PanelCollectVideo.ButtonCollectVideo");
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(sent.screens, std::vector<std::string>{"match 1"});
 }
 
-TEST_F(PopupButtonsTest, TheLoginBonusPaysOnceAndFliesLivesFromTheScreenCentre) {
+TEST_F(PopupButtonsTest, TheLoginBonusPaysOnceAndFliesItsOwnCurrencyFromTheScreenCentre) {
     services.loginBonusService.Login();
     Clock::SetUtc(1700000000 + 7200);
     services.loginBonusService.Login();
@@ -150,6 +153,7 @@ TEST_F(PopupButtonsTest, TheLoginBonusPaysOnceAndFliesLivesFromTheScreenCentre) 
     EXPECT_FALSE(ui->IsPopupOpen(PopupId::LoginBonus));
     ASSERT_EQ(sent.effects.size(), 1u);
     EXPECT_EQ(sent.effects[0], (Vec3{540, 960, -1}));
+    EXPECT_EQ(sent.effectCurrencies[0], CurrencyId::Coins); // the bonus is coins: coin icons fly
 }
 
 TEST_F(PopupButtonsTest, ConsentOnTheFirstLaunchGoesStraightIntoLevelOne) {

@@ -66,7 +66,7 @@ TEST_F(SettingsAndEffectsTest, CurrencyIconsFlyToTheirPanelOneAfterAnotherAndGoO
     scene.Instantiate("UIEffectManager");
     Frame();
     const Vec3 start{540, 960, -1};
-    Send(SpawnCurrencyEffectCommand(CurrencyId::Coins, start)); // no coins panel: to (0, 0, -1)
+    Send(SpawnCurrencyEffectCommand(CurrencyId::Coins, start)); // coins panel hidden: to (0, 0, -1)
     auto particles = [&] { return scene.FindObjectsOfType<CurrencyParticleComponent>(); };
     ASSERT_EQ(particles().size(), 5u);
     Run(0.05f);

@@ -24,9 +24,11 @@ TEST_F(UIManagerTest, AfterStartOnlyTheMatchHeaderIsVisibleAndHidingAnyPanelShow
     EXPECT_FALSE(ui->GetPanel<PanelComponent>(PanelId::MatchFooter)->IsVisible());
     EXPECT_EQ(ui->GetPanel<HealthPanelComponent>(PanelId::MatchHeader), nullptr); // not of that class
 
+    EXPECT_FALSE(ui->GetPanel<PanelComponent>(PanelId::Coins)->IsVisible());
     ui->ShowPanel(PanelId::Coins);
-    ui->ShowPanel(PanelId::Navigation);
-    EXPECT_EQ(ui->GetPanel<PanelComponent>(PanelId::Coins), nullptr);
+    ui->ShowPanel(PanelId::Navigation); // no template: nothing
+    EXPECT_TRUE(ui->GetPanel<PanelComponent>(PanelId::Coins)->IsVisible());
+    EXPECT_EQ(ui->GetPanel<PanelComponent>(PanelId::Navigation), nullptr);
 
     ui->HideAllPanels();
     ui->HidePanel(PanelId::MatchFooter);

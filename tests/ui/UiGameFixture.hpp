@@ -38,9 +38,13 @@ struct SentCommands {
     void Home(const ShowHomeScreenCommand&) { screens.push_back("home"); }
     void Match(const ShowMatchScreenCommand& c) { screens.push_back("match " + std::to_string(c.level)); }
     void Reward(const CollectRewardCommand&) { ++rewards; }
-    void Effect(const SpawnCurrencyEffectCommand& c) { effects.push_back(c.startPosition); }
+    void Effect(const SpawnCurrencyEffectCommand& c) {
+        effects.push_back(c.startPosition);
+        effectCurrencies.push_back(c.currencyId);
+    }
     std::vector<std::string> screens;
     std::vector<Vec3> effects;
+    std::vector<CurrencyId> effectCurrencies;
     int rewards = 0;
 };
 

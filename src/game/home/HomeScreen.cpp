@@ -52,6 +52,7 @@ void HomeScreen::Show(const AbstractScreenParameters* /*parameters*/) {
 
     if (UIManager* ui = _uiManager.Get()) {
         ui->HideAllPanels();
+        ui->ShowPanel(PanelId::Coins);
         ui->ShowPanel(PanelId::Health);
         ui->ShowPanel(PanelId::Navigation);
     }

@@ -19,6 +19,7 @@ GameObject* BuildMatchCancelPopup(Scene& scene, GameObject* parent);
 GameObject* BuildMatchRewardPopup(Scene& scene, GameObject* parent);
 GameObject* BuildMatchOverPopup(Scene& scene, GameObject* parent);
 GameObject* BuildHealthPanel(Scene& scene, GameObject* parent);
+GameObject* BuildCoinsPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchFooterPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchHeaderGoalPanel(Scene& scene, GameObject* parent);

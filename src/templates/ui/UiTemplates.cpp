@@ -25,6 +25,7 @@ void RegisterUiTemplates() {
         {"MatchRewardPopup", BuildMatchRewardPopup},
         {"MatchOverPopup", BuildMatchOverPopup},
         {"HealthPanel", BuildHealthPanel},
+        {"CoinsPanel", BuildCoinsPanel},
         {"MatchHeaderPanel", BuildMatchHeaderPanel},
         {"MatchFooterPanel", BuildMatchFooterPanel},
         {"MatchHeaderGoalPanel", BuildMatchHeaderGoalPanel},

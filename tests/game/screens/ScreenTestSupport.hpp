@@ -85,7 +85,8 @@ protected:
         auto* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
         for (auto& name : ui->popupTemplates)
             name = FakePopupTemplate();
-        ui->healthPanelTemplate = ui->matchHeaderPanelTemplate = ui->matchFooterPanelTemplate = "";
+        ui->healthPanelTemplate = ui->coinsPanelTemplate = ui->matchHeaderPanelTemplate =
+            ui->matchFooterPanelTemplate = "";
         return ui;
     }
 
