@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
 #include "game/screens/GameScreens.hpp"
 #include "maze/MAZGameComponent.hpp"
@@ -22,9 +23,9 @@ namespace maz {
 
 namespace {
 
-GameObject* Named(Scene& scene, const char* name, const char* tag) {
+GameObject* Named(Scene& scene, const char* name, std::string_view tag) {
     GameObject* g = scene.CreateObject(name);
-    if (tag) g->SetTag(tag);
+    if (!tag.empty()) g->SetTag(tag);
     return g;
 }
 
@@ -48,11 +49,12 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     scene.BeginBuild();
     // Cameras first: the main camera draws the screens; the merge and dungeon views switch on later.
     GameObject* mainCam = scene.CreateObject("Main Camera", Vec3{0, 0, -10});
-    mainCam->SetTag("MainCamera");
+    mainCam->SetTag(Tags::MainCamera);
     AddCamera(mainCam, 17.78f, 0, true)->MakeCurrent();
     // The merge board and the dungeon are drawn over the view below them.
-    AddCamera(Named(scene, "MergeCamera", "MergeCamera"), 10, 2, false)->clearFlags = CameraClear::DepthOnly;
-    AddCamera(Named(scene, "DungeonCamera", "DungeonCamera"), 10, 3, false)->clearFlags =
+    AddCamera(Named(scene, "MergeCamera", Tags::MergeCamera), 10, 2, false)->clearFlags =
+        CameraClear::DepthOnly;
+    AddCamera(Named(scene, "DungeonCamera", Tags::DungeonCamera), 10, 3, false)->clearFlags =
         CameraClear::DepthOnly;
 
     // Shown until the start-up is through.
@@ -63,20 +65,20 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     }
 
     // Managers the maze host finds by name when it is created.
-    Named(scene, "FightManager", "FightManager");
-    Named(scene, "DungeonManager", "DungeonManager");
-    Named(scene, "DailyMissionManager", "DailyMissionManager");
-    Named(scene, "PlayerManager", "PlayerManager");
+    Named(scene, "FightManager", Tags::FightManager);
+    Named(scene, "DungeonManager", Tags::DungeonManager);
+    Named(scene, "DailyMissionManager", Tags::DailyMissionManager);
+    Named(scene, "PlayerManager", Tags::PlayerManager);
 
     GameObject* canvasObj = CreateUIObject(scene, "MAZCanvas");
-    canvasObj->SetTag("MAZCanvas");
+    canvasObj->SetTag(Tags::MAZCanvas);
     canvasObj->AddComponent<Canvas>();
 
     // The long-lived maze host, after the managers it finds by name.
-    GameObject* host = Named(scene, "MAZGameManager", "MAZGameManager");
+    GameObject* host = Named(scene, "MAZGameManager", Tags::MAZGameManager);
     host->AddComponent<MAZGameComponent>()->MAZCanvas = canvasObj;
 
-    GameObject* gmObj = Named(scene, "GameManager", "GameManager");
+    GameObject* gmObj = Named(scene, "GameManager", Tags::GameManager);
     auto* gm = gmObj->AddComponent<GameManager>();
     gm->sdks = options.sdks;
     gm->ShowWorldMap = true;

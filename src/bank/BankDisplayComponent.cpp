@@ -8,11 +8,12 @@
 #include "engine/render/Camera.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Image.hpp"
+#include "framework/utilities/Tags.hpp"
 
 namespace maz {
 
 void BankDisplayComponent::Start() {
-    _MAZCanvas = scene().FindWithTag("MAZCanvas");
+    _MAZCanvas = scene().FindWithTag(Tags::MAZCanvas);
 }
 
 BankDisplayItemComponent* BankDisplayComponent::Item(CurrencyType type) const {
@@ -60,7 +61,7 @@ void BankDisplayComponent::UpdateDisplay(CurrencyType type) {
 }
 
 void BankDisplayComponent::ButtonPress(CurrencyType type) {
-    GameObject* mm = scene().FindWithTag("MergeManager");
+    GameObject* mm = scene().FindWithTag(Tags::MergeManager);
     Bank* bank = _bank.Get();
     if (!mm || !bank || bank->Get(type) <= 0) return;
     for (auto& item : bankItems)

@@ -18,13 +18,6 @@
 
 namespace maz {
 
-namespace {
-template <class I>
-I* As(const Ref<Component>& r) {
-    return dynamic_cast<I*>(r.Get());
-}
-} // namespace
-
 template <class... Args, class F>
 void EventListener::Listen(std::vector<Sub>& into, ClassEvent<Args...>& event, F&& f) {
     Ref<EventListener> self(this);
@@ -177,50 +170,50 @@ void EventListener::CollectItem(CollectableComponent& coin) {
     Ref<EventListener> self(this);
     if (MAZManager* m = _MAZManager.Get()) m->CollectItem(coin);
     if (!self) return;
-    if (auto* header = As<IMazeHeaderPanel>(_matchHeaderPanel)) header->UpdatePanel(true);
-    if (auto* missions = As<IMazeDailyMissions>(_dailyMissionManager)) missions->CoinCollected();
+    if (auto* header = InterfaceOf<IMazeHeaderPanel>(_matchHeaderPanel)) header->UpdatePanel(true);
+    if (auto* missions = InterfaceOf<IMazeDailyMissions>(_dailyMissionManager)) missions->CoinCollected();
 }
 
 void EventListener::WeaponCollect(const WeaponDefinition& weapon) {
     if (MAZManager* m = _MAZManager.Get()) m->WeaponCollect(weapon);
-    if (auto* pm = As<IMazePlayerManager>(_playerManager)) pm->WeaponCollect(weapon);
+    if (auto* pm = InterfaceOf<IMazePlayerManager>(_playerManager)) pm->WeaponCollect(weapon);
 }
 
 void EventListener::ArmorCollect(const ArmorDefinition& armor) {
     if (MAZManager* m = _MAZManager.Get()) m->ArmorCollect(armor);
-    if (auto* pm = As<IMazePlayerManager>(_playerManager)) pm->ArmorCollect(armor);
+    if (auto* pm = InterfaceOf<IMazePlayerManager>(_playerManager)) pm->ArmorCollect(armor);
 }
 
 void EventListener::StartFight(GameObject& enemy) {
-    if (auto* fm = As<IMazeFightManager>(_fightManager)) fm->StartFight(enemy);
+    if (auto* fm = InterfaceOf<IMazeFightManager>(_fightManager)) fm->StartFight(enemy);
 }
 
 void EventListener::OnEnemyDeath() {
-    if (auto* missions = As<IMazeDailyMissions>(_dailyMissionManager)) missions->EnemyKilled();
+    if (auto* missions = InterfaceOf<IMazeDailyMissions>(_dailyMissionManager)) missions->EnemyKilled();
 }
 
 void EventListener::TutorialEvent_Enter(int signalId) {
-    if (auto* t = As<IMazeTutorial>(_tutorial)) t->ReceiveSignal(signalId);
+    if (auto* t = InterfaceOf<IMazeTutorial>(_tutorial)) t->ReceiveSignal(signalId);
 }
 
 void EventListener::SkillDisplayUpdate() {
-    if (auto* d = As<IMazeSkillDisplay>(_skillDisplay)) d->UpdateDisplay();
+    if (auto* d = InterfaceOf<IMazeSkillDisplay>(_skillDisplay)) d->UpdateDisplay();
 }
 
 void EventListener::OnSkillUpgradeEvent() {
-    if (auto* missions = As<IMazeDailyMissions>(_dailyMissionManager)) missions->Skill();
+    if (auto* missions = InterfaceOf<IMazeDailyMissions>(_dailyMissionManager)) missions->Skill();
 }
 
 void EventListener::OnSkillUpgrade(int skillType) {
-    if (auto* sm = As<IMazeSkillManager>(_skillManager)) sm->OnSkillUpgrade(skillType);
+    if (auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager)) sm->OnSkillUpgrade(skillType);
 }
 
 void EventListener::DropMergeStone(GameObject& stone) {
-    if (auto* mm = As<IMazeMergeManager>(_mergeManager)) mm->DropMergeStone(stone);
+    if (auto* mm = InterfaceOf<IMazeMergeManager>(_mergeManager)) mm->DropMergeStone(stone);
 }
 
 void EventListener::OnMerge() {
-    if (auto* missions = As<IMazeDailyMissions>(_dailyMissionManager)) missions->MergeCoins();
+    if (auto* missions = InterfaceOf<IMazeDailyMissions>(_dailyMissionManager)) missions->MergeCoins();
 }
 
 } // namespace maz

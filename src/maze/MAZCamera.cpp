@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/utilities/Tags.hpp"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ void MAZCamera::Snap() {
 
 Camera* MAZCamera::Output() {
     if (!outputCamera)
-        if (GameObject* g = scene().FindWithTag("MatchCamera")) outputCamera = g->GetComponent<Camera>();
+        if (GameObject* g = scene().FindWithTag(Tags::MatchCamera)) outputCamera = g->GetComponent<Camera>();
     return outputCamera.Get();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
 #include "game/services/MatchService.hpp"
 #include "maze/EventListener.hpp"
@@ -16,24 +17,13 @@
 namespace maz {
 
 namespace {
-template <class I>
-Component* FindWith(GameObject* g) {
-    if (!g) return nullptr;
-    for (size_t i = 0; i < g->componentCount(); ++i)
-        if (dynamic_cast<I*>(g->componentAt(i))) return g->componentAt(i);
-    return nullptr;
-}
-template <class I>
-I* As(const Ref<Component>& r) {
-    return dynamic_cast<I*>(r.Get());
-}
 GameObject* InstantiateIf(Scene& s, const std::string& name, GameObject* parent) {
     return !name.empty() && Scene::HasTemplate(name) ? s.Instantiate(name, parent) : nullptr;
 }
 } // namespace
 
 MAZGameComponent* MAZGameComponent::Find(const Scene& scene) {
-    GameObject* g = scene.FindWithTag("MAZGameManager");
+    GameObject* g = scene.FindWithTag(Tags::MAZGameManager);
     return g ? g->GetComponent<MAZGameComponent>() : nullptr;
 }
 
@@ -46,26 +36,26 @@ void MAZGameComponent::Awake() {
         _bankDisplay = display->GetComponent<BankDisplayComponent>();
     if (Bank* bank = _bank.Get()) bank->Init(_bankDisplay.Get());
     if (GameObject* sm = InstantiateIf(s, skillManagerTemplate, &gameObject())) {
-        _skillManager = FindWith<IMazeSkillManager>(sm);
-        if (auto* skills = As<IMazeSkillManager>(_skillManager))
+        _skillManager = sm->GetComponentWithInterface<IMazeSkillManager>();
+        if (auto* skills = InterfaceOf<IMazeSkillManager>(_skillManager))
             if (Bank* bank = _bank.Get()) skills->Init(*bank);
         if (EventListener* hub = _eventListener.Get())
             if (Component* c = _skillManager.Get()) hub->RegisterSkillManager(c);
     }
-    if (GameObject* gm = s.FindWithTag("GameManager")) _gameManager = gm;
+    if (GameObject* gm = s.FindWithTag(Tags::GameManager)) _gameManager = gm;
     _menuStatus = MenuStatus::WORLDMAP;
     ShowBackground(false);
     EventListener* hub = _eventListener.Get();
     if (GameObject* fm = s.Find("FightManager")) {
-        _fightManager = FindWith<IMazeFightManager>(fm);
+        _fightManager = fm->GetComponentWithInterface<IMazeFightManager>();
         if (hub && _fightManager) hub->RegisterFightManager(_fightManager.Get());
     }
     if (GameObject* dm = s.Find("DungeonManager")) {
-        _dungeonManager = FindWith<IMazeDungeonManager>(dm);
+        _dungeonManager = dm->GetComponentWithInterface<IMazeDungeonManager>();
         if (hub && _dungeonManager) hub->RegisterDungeonManager(_dungeonManager.Get());
     }
     if (GameObject* dmm = s.Find("DailyMissionManager")) {
-        _dailyMissionManager = FindWith<IMazeDailyMissions>(dmm);
+        _dailyMissionManager = dmm->GetComponentWithInterface<IMazeDailyMissions>();
         if (hub && _dailyMissionManager) hub->RegisterDailyMissionManager(_dailyMissionManager.Get());
     }
 }
@@ -122,7 +112,7 @@ void MAZGameComponent::ShowWorldMapCamera(bool on) {
 
 GameObject* MAZGameComponent::HeaderPanel() {
     // Found while shown; remembered so a hidden header can be shown again.
-    if (GameObject* h = scene().FindWithTag("MatchHeaderPanel")) _headerPanel = h;
+    if (GameObject* h = scene().FindWithTag(Tags::MatchHeaderPanel)) _headerPanel = h;
     return _headerPanel.Get();
 }
 
@@ -130,28 +120,27 @@ void MAZGameComponent::HeaderFirst(bool show) {
     ShowHeaderPanel(show);
     GameObject* header = HeaderPanel();
     if (!header || !show) return;
-    for (size_t i = 0; i < header->componentCount(); ++i)
-        if (auto* panel = dynamic_cast<IMazeHeaderPanel*>(header->componentAt(i))) {
-            panel->ResetCoinCounter();
-            panel->UpdatePanel(false);
-        }
+    if (auto* panel = header->GetInterface<IMazeHeaderPanel>()) {
+        panel->ResetCoinCounter();
+        panel->UpdatePanel(false);
+    }
 }
 
 void MAZGameComponent::CloseViews(bool merge, bool skill, bool dungeon) {
     EventListener* hub = _eventListener.Get();
     if (merge && _menuStatus == MenuStatus::MERGE) {
-        if (auto* mm = As<IMazeMergeManager>(_mergeManager)) mm->Destroy();
+        if (auto* mm = InterfaceOf<IMazeMergeManager>(_mergeManager)) mm->Destroy();
         _mergeManager.Reset();
         if (hub) hub->ResetMergeManager();
     }
     if (skill && _menuStatus == MenuStatus::SKILL) {
-        if (auto* sm = As<IMazeSkillManager>(_skillManager)) sm->Close();
+        if (auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager)) sm->Close();
         if (hub) hub->RemoveSkillDisplay();
         if (Component* d = _skillDisplay.Get()) scene().Destroy(&d->gameObject());
         _skillDisplay.Reset();
     }
     if (dungeon && _menuStatus == MenuStatus::DUNGEON)
-        if (auto* dm = As<IMazeDungeonManager>(_dungeonManager)) dm->CloseDungeon();
+        if (auto* dm = InterfaceOf<IMazeDungeonManager>(_dungeonManager)) dm->CloseDungeon();
 }
 
 void MAZGameComponent::StartMerge() {
@@ -163,11 +152,11 @@ void MAZGameComponent::StartMerge() {
     _menuStatus = MenuStatus::MERGE;
     ShowWorldMapCamera(false);
     if (GameObject* g = InstantiateIf(scene(), mergeManagerTemplate, &gameObject())) {
-        _mergeManager = FindWith<IMazeMergeManager>(g);
+        _mergeManager = g->GetComponentWithInterface<IMazeMergeManager>();
         if (EventListener* hub = _eventListener.Get())
             if (Component* c = _mergeManager.Get()) hub->RegisterMergeManager(c);
-        if (auto* mm = As<IMazeMergeManager>(_mergeManager))
-            if (Bank* bank = _bank.Get()) mm->Init(*bank, As<IMazeSkillManager>(_skillManager));
+        if (auto* mm = InterfaceOf<IMazeMergeManager>(_mergeManager))
+            if (Bank* bank = _bank.Get()) mm->Init(*bank, InterfaceOf<IMazeSkillManager>(_skillManager));
     }
 }
 
@@ -190,7 +179,7 @@ void MAZGameComponent::OpenDungeon() {
     ShowBackground(true);
     _menuStatus = MenuStatus::DUNGEON;
     ShowWorldMapCamera(false);
-    if (auto* dm = As<IMazeDungeonManager>(_dungeonManager)) dm->OpenDungeon();
+    if (auto* dm = InterfaceOf<IMazeDungeonManager>(_dungeonManager)) dm->OpenDungeon();
 }
 
 void MAZGameComponent::OpenSkillMenu() {
@@ -198,14 +187,14 @@ void MAZGameComponent::OpenSkillMenu() {
     HeaderFirst(false);
     CloseViews(true, false, true);
     if (_menuStatus == MenuStatus::SKILL) return;
-    if (auto* sm = As<IMazeSkillManager>(_skillManager)) sm->Open();
+    if (auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager)) sm->Open();
     ShowBackground(true);
     _menuStatus = MenuStatus::SKILL;
     ShowWorldMapCamera(false);
     if (GameObject* g = InstantiateIf(scene(), skillDisplayTemplate, MAZCanvas.Get())) {
-        _skillDisplay = FindWith<IMazeSkillDisplay>(g);
-        if (auto* d = As<IMazeSkillDisplay>(_skillDisplay)) {
-            if (auto* sm = As<IMazeSkillManager>(_skillManager)) d->Init(*sm);
+        _skillDisplay = g->GetComponentWithInterface<IMazeSkillDisplay>();
+        if (auto* d = InterfaceOf<IMazeSkillDisplay>(_skillDisplay)) {
+            if (auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager)) d->Init(*sm);
             if (EventListener* hub = _eventListener.Get()) hub->RegisterSkillDisplay(_skillDisplay.Get());
             d->UpdateDisplay();
         }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Scene.hpp"
+#include "framework/utilities/Tags.hpp"
 
 namespace maz {
 
@@ -11,7 +12,7 @@ class MAZLevelComponent : public Component {
     MAZ_COMPONENT(MAZLevelComponent, Component)
 public:
     Ref<GameObject> _gameManager;
-    void Start() override { _gameManager = scene().FindWithTag("GameManager"); }
+    void Start() override { _gameManager = scene().FindWithTag(Tags::GameManager); }
 };
 
 } // namespace maz

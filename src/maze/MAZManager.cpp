@@ -11,6 +11,7 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZCamera.hpp"
@@ -42,25 +43,11 @@ std::string& OverridePath() {
     return p;
 }
 
-template <class I>
-I* FindOn(GameObject* g) {
-    if (!g) return nullptr;
-    for (size_t i = 0; i < g->componentCount(); ++i)
-        if (auto* c = dynamic_cast<I*>(g->componentAt(i))) return c;
-    return nullptr;
-}
-
 Routine CancelMatchNextFrame() {
     co_await NextFrame();
     if (MazeMatch* m = CurrentMazeMatch()) m->CancelMatch();
 }
 
-Component* FindComponentWith(GameObject* g, bool (*test)(Component*)) {
-    if (!g) return nullptr;
-    for (size_t i = 0; i < g->componentCount(); ++i)
-        if (test(g->componentAt(i))) return g->componentAt(i);
-    return nullptr;
-}
 } // namespace
 
 std::vector<std::string> MAZManager::ShippedLevels() {
@@ -85,7 +72,7 @@ const std::string& MAZManager::NextLevelOverride() {
 }
 
 MAZManager* MAZManager::Find(const Scene& scene) {
-    GameObject* g = scene.FindWithTag("MAZManager");
+    GameObject* g = scene.FindWithTag(Tags::MAZManager);
     return g ? g->GetComponent<MAZManager>() : nullptr;
 }
 
@@ -106,12 +93,11 @@ void MAZManager::Init(EventListener* eventListener, Bank* bank, Component* skill
     _skillManager = skillManager;
     _bank = bank;
     _MAZCanvas = canvas;
-    if (GameObject* cam = scene().FindWithTag("MainCamera")) _gameCamera = cam->GetComponent<Camera>();
-    if (GameObject* d = scene().FindWithTag("BankDisplay"))
+    if (GameObject* cam = scene().FindWithTag(Tags::MainCamera)) _gameCamera = cam->GetComponent<Camera>();
+    if (GameObject* d = scene().FindWithTag(Tags::BankDisplay))
         _bankDisplayComponent = d->GetComponent<BankDisplayComponent>();
-    if (GameObject* pm = scene().FindWithTag("PlayerManager"))
-        _playerManager = FindComponentWith(
-            pm, [](Component* c) { return dynamic_cast<IMazePlayerManager*>(c) != nullptr; });
+    if (GameObject* pm = scene().FindWithTag(Tags::PlayerManager))
+        _playerManager = pm->GetComponentWithInterface<IMazePlayerManager>();
     if (Scene::HasTemplate(dropBlockCanvasTemplate))
         if (GameObject* drop = scene().Instantiate(dropBlockCanvasTemplate, canvas))
             _playerBlockDropComponent = drop->GetComponentInChildren<PlayerBlockDropComponent>(true);
@@ -178,12 +164,11 @@ void MAZManager::LoadLevel(int id) {
     }
     _isRunning = true;
 
-    if (GameObject* hero = scene().FindWithTag("Player"))
+    if (GameObject* hero = scene().FindWithTag(Tags::Player))
         if (auto* pc = hero->GetComponent<PlayerComponent>()) {
             pc->isActive = true;
             float r = 0;
-            if (auto* sm = dynamic_cast<IMazeSkillManager*>(_skillManager.Get()))
-                r = sm->collectRadiusSkill();
+            if (auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager)) r = sm->collectRadiusSkill();
             if (GameObject* cc = pc->coinCollector.Get()) {
                 if (auto* circle = cc->GetComponent<CircleCollider2D>()) circle->SetRadius(r + 2.5f);
                 if (auto* ring = cc->GetComponent<PlayerCollectCircleComponent>()) {
@@ -192,15 +177,15 @@ void MAZManager::LoadLevel(int id) {
                 }
             }
         }
-    if (GameObject* cam = scene().FindWithTag("MatchCamera")) _matchCamera = cam->GetComponent<Camera>();
-    if (GameObject* vcam = scene().FindWithTag("MAZCamera"))
+    if (GameObject* cam = scene().FindWithTag(Tags::MatchCamera)) _matchCamera = cam->GetComponent<Camera>();
+    if (GameObject* vcam = scene().FindWithTag(Tags::MAZCamera))
         if (auto* mc = vcam->GetComponent<MAZCamera>()) {
             // Room below the maze for the stick and above it for the header, so the hero is never
             // under them at the edges of the level.
             Rect b = LevelBounds(map);
             mc->SetBounds({b.x, b.y - 45, b.w, b.h + 45 + 50});
         }
-    if (auto* header = FindOn<IMazeHeaderPanel>(scene().FindWithTag("MatchHeaderPanel"))) {
+    if (auto* header = FindInterfaceWithTag<IMazeHeaderPanel>(scene(), Tags::MatchHeaderPanel)) {
         header->ResetCoinCounter();
         header->UpdatePanel(false);
     }
@@ -234,7 +219,7 @@ void MAZManager::ResetGame() {
 }
 
 void MAZManager::DestroyGame() {
-    if (GameObject* drop = scene().FindWithTag("PlayerBlockDropButton")) {
+    if (GameObject* drop = scene().FindWithTag(Tags::PlayerBlockDropButton)) {
         // The button sits on its own canvas: that canvas goes with it.
         GameObject* top = drop;
         while (top->parent() && top->parent() != _MAZCanvas.Get())
@@ -267,7 +252,7 @@ void MAZManager::GameWon() {
 }
 
 void MAZManager::AddPlayerXP(int amount) {
-    if (auto* pm = dynamic_cast<IMazePlayerManager*>(_playerManager.Get())) pm->AddXP(amount);
+    if (auto* pm = InterfaceOf<IMazePlayerManager>(_playerManager)) pm->AddXP(amount);
 }
 
 // --- event handlers ---
@@ -322,7 +307,7 @@ void MAZManager::PortalCall(GameObject& object, GameObject& portalSource) {
     auto* source = portalSource.GetComponent<PortalComponent>();
     if (!source) return;
     std::vector<PortalComponent*> partners;
-    for (GameObject* g : scene().FindAllWithTag("Portal")) {
+    for (GameObject* g : scene().FindAllWithTag(Tags::Portal)) {
         auto* pc = g->GetComponent<PortalComponent>();
         if (pc && pc->signalType == source->signalType && g != &portalSource) partners.push_back(pc);
     }
@@ -339,7 +324,7 @@ void MAZManager::PortalCall(GameObject& object, GameObject& portalSource) {
     Vec3 p = partner->transform().position();
     object.transform().SetPosition({p.x, p.y, 0});
     if (object.GetComponent<PlayerComponent>())
-        if (GameObject* vcam = scene().FindWithTag("MAZCamera"))
+        if (GameObject* vcam = scene().FindWithTag(Tags::MAZCamera))
             if (auto* mc = vcam->GetComponent<MAZCamera>()) mc->Snap();
 }
 
@@ -383,13 +368,13 @@ void MAZManager::ExitTrigger() {
 
 void MAZManager::WeaponCollect(const WeaponDefinition& weapon) {
     if (!Scene::HasTemplate(itemCollectPopUp)) return;
-    if (auto* popup = FindOn<IMazeItemPopup>(scene().Instantiate(itemCollectPopUp, _MAZCanvas.Get())))
+    if (auto* popup = InterfaceOn<IMazeItemPopup>(scene().Instantiate(itemCollectPopUp, _MAZCanvas.Get())))
         popup->InitWeapon(weapon);
 }
 
 void MAZManager::ArmorCollect(const ArmorDefinition& armor) {
     if (!Scene::HasTemplate(itemCollectPopUp)) return;
-    if (auto* popup = FindOn<IMazeItemPopup>(scene().Instantiate(itemCollectPopUp, _MAZCanvas.Get())))
+    if (auto* popup = InterfaceOn<IMazeItemPopup>(scene().Instantiate(itemCollectPopUp, _MAZCanvas.Get())))
         popup->InitArmor(armor);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZCamera.hpp"
 #include "maze/MAZGameComponent.hpp"
 #include "maze/MazeMatch.hpp"
@@ -20,7 +21,7 @@ namespace maz {
 namespace {
 GameObject* BuildHeader(Scene& scene, GameObject* canvas, const std::string& titleText) {
     GameObject* root = CreateUIObject(scene, "MazeHeader", canvas);
-    root->SetTag("MatchHeaderPanel");
+    root->SetTag(Tags::MatchHeaderPanel);
     RectOf(*root).Set({0, 1}, {1, 1}, {0.5f, 1}, {-40, 150}, {0, -20});
     auto* bg = root->AddComponent<Image>();
     bg->sprite = Resources::LoadSprite("MAZ/Images/UI/header_bg");
@@ -57,18 +58,18 @@ void BuildMazeSandbox(Scene& scene, const std::string& levelPath) {
     RegisterMazeTemplates();
 
     GameObject* camObj = scene.CreateObject("MatchCamera", {0, 0, -10});
-    camObj->SetTag("MatchCamera");
+    camObj->SetTag(Tags::MatchCamera);
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 110;
     cam->backgroundColor = Color::Hex(0x24452b);
     cam->MakeCurrent();
 
     GameObject* vcam = scene.CreateObject("MAZCamera");
-    vcam->SetTag("MAZCamera");
+    vcam->SetTag(Tags::MAZCamera);
     vcam->AddComponent<MAZCamera>()->outputCamera = cam;
 
     GameObject* canvas = CreateUIObject(scene, "MAZCanvas");
-    canvas->SetTag("MAZCanvas");
+    canvas->SetTag(Tags::MAZCanvas);
     canvas->AddComponent<Canvas>();
 
     std::string title = "Maze";
@@ -78,7 +79,7 @@ void BuildMazeSandbox(Scene& scene, const std::string& levelPath) {
 
     scene.BeginBuild();
     GameObject* hostObj = scene.CreateObject("MAZGameManager");
-    hostObj->SetTag("MAZGameManager");
+    hostObj->SetTag(Tags::MAZGameManager);
     auto* host = hostObj->AddComponent<MAZGameComponent>();
     host->MAZCanvas = canvas;
     scene.EndBuild();

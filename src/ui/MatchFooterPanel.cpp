@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZGameComponent.hpp"
 #include "ui/MenuNavigationHost.hpp"
 #include "ui/PopupMessages.hpp"
@@ -31,7 +32,7 @@ void MatchFooterPanel::FindParts() {
 
 void MatchFooterPanel::Start() {
     FindParts();
-    _MAZGameComponent = scene().FindWithTag("MAZGameManager");
+    _MAZGameComponent = scene().FindWithTag(Tags::MAZGameManager);
     // The world map tab starts selected; its hover icon is left as the template has it.
     if (GameObject* icon = _icons[0].Get()) icon->SetActive(false);
     for (int i = 1; i < 4; ++i)
@@ -62,7 +63,7 @@ void MatchFooterPanel::OnClickSettings() {
 void MatchFooterPanel::CallHost(FooterTab tab) {
     GameObject* host = _MAZGameComponent.Get();
     if (!host) {
-        host = scene().FindWithTag("MAZGameManager");
+        host = scene().FindWithTag(Tags::MAZGameManager);
         _MAZGameComponent = host;
     }
     if (!host) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/services/MatchService.hpp"
 #include "ui/MatchHeaderGoalSlotComponent.hpp"
 #include "ui/MatchHeaderVideoStarComponent.hpp"
@@ -138,12 +139,12 @@ void MatchHeaderPanelComponent::UpdateMatchProgress() {
 }
 
 void MatchHeaderPanelComponent::ResetCoinCounter() {
-    maxCoinNumber = static_cast<int>(scene().FindAllWithTag("Coin").size());
+    maxCoinNumber = static_cast<int>(scene().FindAllWithTag(Tags::Coin).size());
     if (Text* t = _coinProgress.Get()) t->SetText("Coins collected: 0 / " + std::to_string(maxCoinNumber));
 }
 
 void MatchHeaderPanelComponent::UpdatePanel(bool /*coinCollected*/) {
-    const int collected = maxCoinNumber - static_cast<int>(scene().FindAllWithTag("Coin").size());
+    const int collected = maxCoinNumber - static_cast<int>(scene().FindAllWithTag(Tags::Coin).size());
     if (Text* t = _coinProgress.Get())
         t->SetText("Coins collected: " + std::to_string(collected) + " / " + std::to_string(maxCoinNumber));
 }

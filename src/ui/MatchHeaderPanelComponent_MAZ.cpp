@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/EventListener.hpp"
 #include "ui/PlayerStatsSource.hpp"
 #include "ui/PopupMessages.hpp"
@@ -44,9 +45,9 @@ void MatchHeaderPanelComponent_MAZ::PlaceCoinBar(bool heroRowShown) {
 }
 
 void MatchHeaderPanelComponent_MAZ::Start() {
-    _MAZCanvas = scene().FindWithTag("MAZCanvas");
+    _MAZCanvas = scene().FindWithTag(Tags::MAZCanvas);
     if (GameObject* coins = CompleteCoinBar.Get()) _coinBarHomeY = RectOf(*coins).anchoredPosition().y;
-    _playerManager = scene().FindWithTag("PlayerManager");
+    _playerManager = scene().FindWithTag(Tags::PlayerManager);
     _buttonCancel = gameObject().FindChild("ButtonCancel");
     if (GameObject* cancel = _buttonCancel.Get())
         if (auto* button = cancel->GetComponent<Button>()) {
@@ -67,14 +68,14 @@ void MatchHeaderPanelComponent_MAZ::Start() {
 }
 
 void MatchHeaderPanelComponent_MAZ::RegisterWithHub() {
-    if (GameObject* hub = scene().FindWithTag("EventListener"))
+    if (GameObject* hub = scene().FindWithTag(Tags::EventListener))
         if (auto* listener = hub->GetComponent<EventListener>()) listener->RegisterMatchHeaderPanel(this);
 }
 
 void MatchHeaderPanelComponent_MAZ::ResetCoinCounter() {
     RegisterWithHub(); // the hub may have come after the header's first frame
     currentCoins = 0;
-    maxCoinNumber = static_cast<int>(scene().FindAllWithTag("Coin").size());
+    maxCoinNumber = static_cast<int>(scene().FindAllWithTag(Tags::Coin).size());
     if (maxCoinNumber == 0) {
         SetActive(CompleteCoinBar, false);
         return;
@@ -105,7 +106,7 @@ void MatchHeaderPanelComponent_MAZ::UpdatePanel(bool coinCollected) {
 }
 
 void MatchHeaderPanelComponent_MAZ::Update() {
-    if (!_playerManager) _playerManager = scene().FindWithTag("PlayerManager"); // the maze may come later
+    if (!_playerManager) _playerManager = scene().FindWithTag(Tags::PlayerManager); // the maze may come later
     GameObject* manager = _playerManager.Get();
     const PlayerStatsSource* source = nullptr;
     for (size_t i = 0; manager && i < manager->componentCount() && !source; ++i)

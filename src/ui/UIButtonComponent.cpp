@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "ui/SkillUpgradeTarget.hpp"
 
 namespace maz {
 
 void UIButtonComponent::Start() {
-    _bank = scene().FindWithTag("Bank");
+    _bank = scene().FindWithTag(Tags::Bank);
     UpdateButton();
 }
 

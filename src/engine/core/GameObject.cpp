@@ -15,10 +15,10 @@ GameObject::~GameObject() {
     HandleTable::Release(_handle);
 }
 
-void GameObject::SetTag(std::string tag) {
+void GameObject::SetTag(std::string_view tag) {
     if (tag == _tag) return;
     std::string old = std::move(_tag);
-    _tag = std::move(tag);
+    _tag = std::string(tag);
     _scene.OnTagChanged(*this, old);
 }
 

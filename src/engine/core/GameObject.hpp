@@ -31,7 +31,7 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag);
+    void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -110,6 +110,22 @@ public:
             if (T* c = g->GetComponent<T>()) return c;
         return nullptr;
     }
+    // Interfaces: the first live component that implements I (a class a component derives from
+    // beside Component, such as the maze hub's targets). The one way to find by interface.
+    template <class I>
+    I* GetInterface() const {
+        for (auto& c : _components)
+            if (!c->_pendingDestroy)
+                if (auto* i = dynamic_cast<I*>(c.get())) return i;
+        return nullptr;
+    }
+    // The same component as a Component, to keep in a Ref<Component>.
+    template <class I>
+    Component* GetComponentWithInterface() const {
+        for (auto& c : _components)
+            if (!c->_pendingDestroy && dynamic_cast<I*>(c.get())) return c.get();
+        return nullptr;
+    }
     size_t componentCount() const { return _components.size(); }
     Component* componentAt(size_t i) const { return i < _components.size() ? _components[i].get() : nullptr; }
 
@@ -143,5 +159,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 };
+
+// The interface I of a held component, or nullptr when it is gone or does not implement I.
+template <class I>
+I* InterfaceOf(const Ref<Component>& component) {
+    return dynamic_cast<I*>(component.Get());
+}
+// The interface I on an object that may be missing.
+template <class I>
+I* InterfaceOn(const GameObject* g) {
+    return g ? g->GetInterface<I>() : nullptr;
+}
 
 } // namespace maz

@@ -195,6 +195,13 @@ private:
     bool _tearingDown = false;
 };
 
+// The interface I on the first active object with this tag.
+template <class I>
+I* FindInterfaceWithTag(const Scene& scene, std::string_view tag) {
+    GameObject* g = scene.FindWithTag(tag);
+    return g ? g->GetInterface<I>() : nullptr;
+}
+
 // Free helpers over the current scene.
 GameObject* Find(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Log.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/services/MatchService.hpp"
 #include "maze/MAZGameComponent.hpp"
 #include "ui/UIManager.hpp"
@@ -11,7 +12,7 @@ namespace maz {
 
 void MatchScene_MAZ::SetUp() {
     MatchSceneComponent::SetUp();
-    _mazManager = scene().FindWithTag("MAZGameManager");
+    _mazManager = scene().FindWithTag(Tags::MAZGameManager);
     const int index = matchService && matchService->IsMatchRunning() ? matchService->Level() - 1 : -1;
     if (GameObject* host = _mazManager.Get()) {
         if (auto* game = host->GetComponent<MAZGameComponent>()) game->LoadLevel(index);

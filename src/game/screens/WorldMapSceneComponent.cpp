@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "framework/utilities/AssetCatalogue.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
 #include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/services/WorldMapDefinition.hpp"
@@ -50,7 +51,7 @@ void WorldMapSceneComponent::Start() {
     if (worldMapDefinition)
         for (size_t i = 0; i < worldMapDefinition->sectors.size(); ++i)
             BuildSector(static_cast<int>(i));
-    if (GameObject* root = scene().FindWithTag("GameManager"))
+    if (GameObject* root = scene().FindWithTag(Tags::GameManager))
         if (auto* gameManager = root->GetComponent<GameManager>())
             gameManager->RegisterWorldMap(&gameObject());
 }

@@ -3,13 +3,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZCamera.hpp"
 
 namespace maz {
 
 void ZoomComponent::FindCamera() {
     if (matchCamera) return;
-    if (GameObject* obj = scene().FindWithTag("MAZCamera")) matchCamera = obj->GetComponent<MAZCamera>();
+    if (GameObject* obj = scene().FindWithTag(Tags::MAZCamera)) matchCamera = obj->GetComponent<MAZCamera>();
 }
 
 void ZoomComponent::Start() {

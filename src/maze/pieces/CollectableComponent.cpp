@@ -7,6 +7,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tween.hpp"
+#include "framework/utilities/Tags.hpp"
+#include "maze/player/CoinCollectorComponent.hpp"
 
 namespace maz {
 
@@ -19,7 +21,7 @@ void CollectableComponent::Awake() {
     size_t i = static_cast<size_t>(static_cast<int>(currencyType) - 1);
     if (GameObject* s = coinSprite.Get())
         if (auto* sr = s->GetComponent<SpriteRenderer>()) sr->sprite = i < coins.size() ? coins[i] : nullptr;
-    if (GameObject* cam = scene().FindWithTag("MatchCamera")) _camera = cam->GetComponent<Camera>();
+    if (GameObject* cam = scene().FindWithTag(Tags::MatchCamera)) _camera = cam->GetComponent<Camera>();
     if (GameObject* s = coinSprite.Get())
         Tween::LocalMoveY(s, s->transform().localPosition().y + 1, 1)
             .SetEase(Ease::InOutQuad)
@@ -35,7 +37,7 @@ void CollectableComponent::Awake() {
 }
 
 void CollectableComponent::OnTriggerEnter(GameObject& other) {
-    if (other.name() != "CoinCollector" || _isCollected) return;
+    if (!other.HasComponent<CoinCollectorComponent>() || _isCollected) return;
     _isCollected = true;
     if (AudioSource* s = collectSound.Get()) s->Play();
     OnCollect().Raise(*this);

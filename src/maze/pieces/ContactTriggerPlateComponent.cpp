@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZManager.hpp"
 #include "maze/MazeSprites.hpp"
 #include "maze/pieces/ElementKeyManagerComponent.hpp"
@@ -33,7 +34,7 @@ bool ContactTriggerPlateComponent::IsUnlocked() const {
 }
 
 bool ContactTriggerPlateComponent::Counts(const GameObject& other) {
-    return other.name() == "Player" || other.CompareTag("Block");
+    return other.name() == "Player" || other.CompareTag(Tags::Block);
 }
 
 void ContactTriggerPlateComponent::InsertHeroKeys() {

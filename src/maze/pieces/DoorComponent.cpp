@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tween.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZManager.hpp"
 #include "maze/MazeSprites.hpp"
 #include "maze/pieces/ElementKeyManagerComponent.hpp"
@@ -97,7 +98,7 @@ bool DoorComponent::IsUnlocked() const {
 }
 
 void DoorComponent::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player") && !other.CompareTag("Block")) return;
+    if (!other.CompareTag(Tags::Player) && !other.CompareTag(Tags::Block)) return;
     if (auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>()) {
         if (!_MAZManager) _MAZManager = MAZManager::Find(scene());
         if (MAZManager* m = _MAZManager.Get()) lock->InsertKeys(m->GetPlayerKeys());

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MAZManager.hpp"
 #include "maze/MazeSprites.hpp"
 #include "maze/pieces/ElementKeyManagerComponent.hpp"
@@ -67,7 +68,7 @@ bool ExitDoorComponent::IsUnlocked() const {
 }
 
 void ExitDoorComponent::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player")) return;
+    if (!other.CompareTag(Tags::Player)) return;
     if (auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>()) {
         if (!_MAZManager) _MAZManager = MAZManager::Find(scene());
         if (MAZManager* m = _MAZManager.Get()) lock->InsertKeys(m->GetPlayerKeys());

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MazeDepth.hpp"
 
 namespace maz {
@@ -15,7 +16,7 @@ ClassEvent<GameObject&, WaterComponent&>& WaterComponent::OnBlockEnter() {
 }
 
 void WaterComponent::OnCollisionEnter(GameObject& other) {
-    if (isFilled || !other.CompareTag("Block")) return;
+    if (isFilled || !other.CompareTag(Tags::Block)) return;
     OnBlockEnter().Raise(other, *this);
 }
 

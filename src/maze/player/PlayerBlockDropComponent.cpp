@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/player/PlayerComponent.hpp"
 
 namespace maz {
@@ -20,7 +21,7 @@ void PlayerBlockDropComponent::Start() {
 }
 
 void PlayerBlockDropComponent::Drop() {
-    if (GameObject* hero = scene().FindWithTag("Player"))
+    if (GameObject* hero = scene().FindWithTag(Tags::Player))
         if (auto* p = hero->GetComponent<PlayerComponent>()) p->DropBlock();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/tween/Tween.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZCamera.hpp"
 #include "maze/MAZManager.hpp"
@@ -36,26 +37,24 @@ void PlayerComponent::Start() {
     keyID = 0;
     DeactivateKeys();
     RefreshHealthText();
-    if (GameObject* cam = scene().FindWithTag("MAZCamera"))
+    if (GameObject* cam = scene().FindWithTag(Tags::MAZCamera))
         if (auto* vcam = cam->GetComponent<MAZCamera>()) vcam->Follow(&gameObject());
-    if (GameObject* sm = scene().FindWithTag("SkillManager")) {
-        for (size_t i = 0; i < sm->componentCount(); ++i)
-            if (dynamic_cast<IMazeSkillManager*>(sm->componentAt(i))) _skillManager = sm->componentAt(i);
-    }
+    if (GameObject* sm = scene().FindWithTag(Tags::SkillManager))
+        if (Component* c = sm->GetComponentWithInterface<IMazeSkillManager>()) _skillManager = c;
     _MAZManager = MAZManager::Find(scene());
     // Without a tagged skill manager, the one the maze manager was handed.
     if (!_skillManager)
         if (MAZManager* m = _MAZManager.Get()) _skillManager = m->_skillManager;
     isCarryingBlock = false;
     if (GameObject* b = blockSprite.Get()) b->SetActive(false);
-    if (GameObject* btn = scene().FindWithTag("PlayerBlockDropButton"))
+    if (GameObject* btn = scene().FindWithTag(Tags::PlayerBlockDropButton))
         _playerDropBlockButton = btn->GetComponent<PlayerBlockDropComponent>();
-    if (GameObject* cam = scene().FindWithTag("MatchCamera")) _matchCamera = cam->GetComponent<Camera>();
+    if (GameObject* cam = scene().FindWithTag(Tags::MatchCamera)) _matchCamera = cam->GetComponent<Camera>();
     transform().SetPositionZ(HeroZ(transform().position().y));
 }
 
 float PlayerComponent::SpeedSkill() const {
-    auto* sm = dynamic_cast<IMazeSkillManager*>(_skillManager.Get());
+    auto* sm = InterfaceOf<IMazeSkillManager>(_skillManager);
     return sm ? sm->speedSkill() : 0.0f;
 }
 
@@ -217,7 +216,7 @@ void PlayerComponent::ClickMove(Vec2 target) {
 
 void PlayerComponent::OnCollisionEnter(GameObject& other) {
     StopMove();
-    if (!other.CompareTag("Block") || isCarryingBlock) return;
+    if (!other.CompareTag(Tags::Block) || isCarryingBlock) return;
     auto* block = other.GetComponent<BlockComponent>();
     if (block && block->isDroppedTimer) return;
     CollectBlock();

@@ -5,12 +5,13 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/EventListener.hpp"
 
 namespace maz {
 
 void SandboxHeaderComponent::Start() {
-    if (GameObject* hub = scene().FindWithTag("EventListener"))
+    if (GameObject* hub = scene().FindWithTag(Tags::EventListener))
         if (auto* el = hub->GetComponent<EventListener>()) el->RegisterMatchHeaderPanel(this);
     UpdatePanel(false);
 }
@@ -21,7 +22,7 @@ void SandboxHeaderComponent::SetTitle(const std::string& text) {
 
 void SandboxHeaderComponent::ResetCoinCounter() {
     currentCoins = 0;
-    maxCoinNumber = static_cast<int>(scene().FindAllWithTag("Coin").size());
+    maxCoinNumber = static_cast<int>(scene().FindAllWithTag(Tags::Coin).size());
 }
 
 void SandboxHeaderComponent::UpdatePanel(bool coinCollected) {

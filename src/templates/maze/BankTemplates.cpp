@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "templates/maze/MazeTemplates.hpp"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ std::string CoinPath(int c) {
 
 GameObject* BuildBank(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Bank", parent);
-    g->SetTag("Bank");
+    g->SetTag(Tags::Bank);
     auto* sound = g->AddComponent<AudioSource>(AudioClip::Load("bank"));
     g->AddComponent<Bank>()->sound_1 = sound;
     return g;
@@ -33,7 +34,7 @@ GameObject* BuildBank(Scene& s, GameObject* parent) {
 
 GameObject* BuildDisplay(Scene& s, GameObject* parent) {
     GameObject* root = CreateUIObject(s, "BankDisplay", parent);
-    root->SetTag("BankDisplay");
+    root->SetTag(Tags::BankDisplay);
     const float slot = 100, gap = 4;
     RectOf(*root).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {10 * slot + 9 * gap, slot}, {0, -250});
     auto* display = root->AddComponent<BankDisplayComponent>();

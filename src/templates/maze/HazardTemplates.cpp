@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MazeDepth.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/level/PieceRecipes.hpp"
@@ -35,7 +36,7 @@ GameObject* BuildWater(Scene& s, GameObject* parent) {
 
 GameObject* BuildBlock(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Block", parent);
-    g->SetTag("Block");
+    g->SetTag(Tags::Block);
     auto* rb = g->AddComponent<Rigidbody2D>();
     rb->SetMass(4);
     rb->SetLinearDamping(10); // a nudge moves it a little, it does not glide away

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MazeDepth.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/level/PieceRecipes.hpp"
@@ -28,7 +29,7 @@ constexpr float kCollectorScale = 4.0f; // the collect radius (2.5 + skill) in t
 
 GameObject* BuildHero(Scene& s, GameObject* parent) {
     GameObject* hero = s.CreateObject("Player", parent);
-    hero->SetTag("Player");
+    hero->SetTag(Tags::Player);
     auto* rb = hero->AddComponent<Rigidbody2D>();
     rb->SetFixedRotation(true);
     rb->SetMass(1);

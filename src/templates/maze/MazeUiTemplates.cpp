@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/player/FixedJoystick.hpp"
 #include "maze/player/PlayerBlockDropComponent.hpp"
 #include "templates/maze/MazeTemplates.hpp"
@@ -47,7 +48,7 @@ GameObject* BuildDropBlockCanvas(Scene& s, GameObject* parent) {
     canvas->sortingOrder = 5;
 
     GameObject* button = CreateUIObject(s, "DropButton", root);
-    button->SetTag("PlayerBlockDropButton");
+    button->SetTag(Tags::PlayerBlockDropButton);
     RectOf(*button).Set({1, 0}, {1, 0}, {0.5f, 0.5f}, {180, 180}, {-160, 300});
     AddImage(button, "MAZ/Images/UI/btn_drop");
     button->AddComponent<Button>();

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MazeDepth.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/level/PieceRecipes.hpp"
@@ -21,7 +22,7 @@ namespace maz::maze_templates {
 namespace {
 GameObject* BuildCoin(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Coin", parent);
-    g->SetTag("Coin");
+    g->SetTag(Tags::Coin);
     auto* box = g->AddComponent<BoxCollider2D>();
     box->SetTrigger(true);
     box->SetSize({10, 10});

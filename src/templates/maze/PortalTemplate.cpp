@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/MazeDepth.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/level/PieceRecipes.hpp"
@@ -20,7 +21,7 @@ namespace maz::maze_templates {
 namespace {
 GameObject* BuildPortal(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Portal", parent);
-    g->SetTag("Portal");
+    g->SetTag(Tags::Portal);
     auto* trigger = g->AddComponent<BoxCollider2D>();
     trigger->SetTrigger(true);
     trigger->SetSize({8, 8});

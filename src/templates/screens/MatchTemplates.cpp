@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/screens/MatchScene_MAZ.hpp"
 #include "game/screens/ZoomComponent.hpp"
 #include "maze/MAZCamera.hpp"
@@ -16,14 +17,14 @@ GameObject* BuildMatchScene(Scene& scene, GameObject* parent) {
     root->AddComponent<MatchScene_MAZ>();
     root->AddComponent<ZoomComponent>();
     GameObject* virtualCamera = scene.CreateObject("MAZCamera", Vec3{0, 0, -10}, root);
-    virtualCamera->SetTag("MAZCamera");
+    virtualCamera->SetTag(Tags::MAZCamera);
     virtualCamera->AddComponent<MAZCamera>();
     return root;
 }
 
 GameObject* BuildMatchCamera(Scene& scene, GameObject* parent) {
     GameObject* root = scene.CreateObject("MatchCamera", Vec3{0, 0, -10}, parent);
-    root->SetTag("MatchCamera");
+    root->SetTag(Tags::MatchCamera);
     auto* camera = root->AddComponent<Camera>();
     camera->orthographicSize = 110;
     camera->backgroundColor = Color::Hex(0x3f7a3a);

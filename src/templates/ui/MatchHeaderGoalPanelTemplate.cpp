@@ -4,6 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "templates/ui/UiBuild.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
 #include "ui/MatchHeaderGoalSlotComponent.hpp"
@@ -17,7 +18,7 @@ using namespace UiBuild;
 
 GameObject* BuildMatchHeaderGoalPanel(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, "MatchHeaderGoalPanel");
-    root->SetTag("MatchHeaderPanel");
+    root->SetTag(Tags::MatchHeaderPanel);
     root->AddComponent<MatchHeaderPanelComponent>();
     GameObject* background = CreateUIObject(scene, "Background", root);
     RectOf(*background).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 300}, {0, 0});
