@@ -16,6 +16,7 @@ public:
     virtual void Init(Bank& bank) = 0;
     virtual float speedSkill() const = 0;         // added to 1 as the hero's speed factor
     virtual float collectRadiusSkill() const = 0; // added to the coin collector's base radius
+    virtual float mergeLuckSkill() const = 0;     // the luck of the merge rule
     virtual void OnSkillUpgrade(int skillType) = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;

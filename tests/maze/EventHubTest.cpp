@@ -47,6 +47,7 @@ public:
     void Init(Bank&) override { calls().log.push_back("skills.init"); }
     float speedSkill() const override { return speed; }
     float collectRadiusSkill() const override { return radius; }
+    float mergeLuckSkill() const override { return 0; }
     void OnSkillUpgrade(int type) override { calls().log.push_back("skills.upgrade" + std::to_string(type)); }
     void Open() override { calls().log.push_back("skills.open"); }
     void Close() override { calls().log.push_back("skills.close"); }
