@@ -10,6 +10,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/PlatformEvents.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/FileIo.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/Random.hpp"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,10 +45,13 @@ public:
         : _options(options), _scene(scene), _graphics(graphics), _sdks(sdks), _script(script) {}
 
     // The pause notice (going to the background) and the resume notice.
+    // The rewarded-video manager passes the notice on to the ad SDK. Going to the background is
+    // one save: the components put their values in, then the store is written once.
     void SetPaused(bool paused) override {
         _scene.NotifyPause(paused);
-        if (_sdks.rewardedVideo) _sdks.rewardedVideo->OnPause(paused);
-        PreferenceStore::Global().Save();
+        if (paused) {
+            if (!PreferenceStore::Global().Save()) _saveFailed = true;
+        }
     }
     bool SaveScreenshot(const std::string& path) override { return _graphics.SaveScreenshot(path); }
 
@@ -82,6 +87,8 @@ public:
             if (_sdks.rewardedVideo) _sdks.rewardedVideo->Update(dt);
             _scene.Tick(dt);
             Clock::Advance(dt);
+            // The safe points of this frame (a win, a purchase, a collected reward): one write.
+            if (!PreferenceStore::Global().SaveIfRequested()) _saveFailed = true;
 
             // 4. drawing and presenting
             RenderScene(_scene, _graphics);
@@ -93,6 +100,9 @@ public:
         _scene.NotifyQuit();
         int code = 0;
         if (!PreferenceStore::Global().Save()) code = 1;
+        if (_saveFailed && code == 0)
+            Log::Error("a save during the run failed; the last good save is on disk");
+        if (_saveFailed) code = 1;
         if (!_options.screenshotPath.empty() && !_graphics.SaveScreenshot(_options.screenshotPath)) {
             Log::Error("could not write the screenshot " + _options.screenshotPath);
             code = 1;
@@ -111,6 +121,7 @@ private:
     Graphics& _graphics;
     PlatformSdks& _sdks;
     ScriptRunner* _script;
+    bool _saveFailed = false;
 };
 
 std::string FolderOf(const std::string& file) {
@@ -145,6 +156,17 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
 
+    // Files named on the command line are plain files: a folder, a FIFO or a device is refused
+    // before anything reads, moves or writes it.
+    const std::pair<const char*, const std::string*> files[] = {{"--prefs", &options.prefsPath},
+                                                                {"--script", &options.scriptPath},
+                                                                {"--level", &options.levelPath},
+                                                                {"--screenshot", &options.screenshotPath}};
+    for (const auto& [flag, path] : files) {
+        if (path->empty()) continue;
+        const std::string why = FileIo::CheckFileArgument(*path);
+        if (!why.empty()) return Usage(std::string("maz: ") + flag + ": " + *path + " " + why);
+    }
     if (!options.logPath.empty() && !Log::SetFile(options.logPath))
         return Usage("maz: --log: cannot open " + options.logPath);
     std::optional<ScriptRunner> script;
@@ -159,6 +181,7 @@ int RunApp(int argc, char** argv) {
     }
     if (!options.levelPath.empty() && !std::filesystem::is_regular_file(options.levelPath))
         return Usage("maz: --level: no such file " + options.levelPath);
+    if (const char* trace = std::getenv("MAZ_SAVE_TRACE")) PreferenceStore::SetSaveTrace(trace);
 
     Random::Seed(options.seed ? *options.seed : AppPlatform::RunSeed());
     if (options.clock) Clock::SetUtc(*options.clock);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/PlatformEvents.hpp"
 #include "engine/platform/FileIo.hpp"
 #include "engine/platform/Format.hpp"
 #include "engine/platform/Log.hpp"
@@ -14,11 +15,15 @@
 #include "engine/ui/Text.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace maz {
 
 namespace {
+
+// The longest wait, drag, stick or key a script may ask for, in seconds (about 11 days).
+constexpr float kLongestDuration = 1.0e6f;
 
 // ---- parsing -------------------------------------------------------------------------------
 
@@ -131,6 +136,11 @@ std::string ParseCommand(std::string_view line, ScriptCommand& cmd) {
         const int first = cmd.op == ScriptOp::Stick ? 2 : 0;
         for (int i = first; i < first + nonNegative; ++i)
             if (cmd.args[i] < 0) return "negative value in '" + usage + "'";
+        // The duration is the last number of wait, drag and stick.
+        if ((cmd.op == ScriptOp::Wait || cmd.op == ScriptOp::Drag || cmd.op == ScriptOp::Stick) &&
+            cmd.args[spec->numbers - 1] > kLongestDuration)
+            return "'" + words.back() + "' seconds is longer than a script may hold (" +
+                   std::to_string(static_cast<int>(kLongestDuration)) + ")";
         return "";
     }
     case Args::Frames: {
@@ -152,6 +162,8 @@ std::string ParseCommand(std::string_view line, ScriptCommand& cmd) {
         std::string key;
         for (const std::string& w : words)
             key += (key.empty() ? "" : " ") + w;
+        if (!IsKeyName(key)) return "'" + key + "' is not a key name (left, space, escape, ...)";
+        if (*s > kLongestDuration) return "'" + words.back() + "' seconds is longer than a script may hold";
         cmd.path = key;
         return "";
     }
@@ -296,8 +308,9 @@ std::optional<std::string> ShownText(GameObject& obj) {
 }
 
 int FramesFor(float seconds, float dt) {
-    if (seconds <= 0 || dt <= 0) return 0;
-    return static_cast<int>(std::ceil(static_cast<double>(seconds) / dt - 1e-3));
+    if (!(seconds > 0) || !(dt > 0)) return 0;
+    const double frames = std::ceil(static_cast<double>(seconds) / dt - 1e-3);
+    return frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(frames);
 }
 
 ScriptRunner::ScriptRunner(Script script, float frameDt) : _script(std::move(script)), _dt(frameDt) {}

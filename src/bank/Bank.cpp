@@ -3,7 +3,9 @@
 #include "bank/BankDisplayComponent.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "framework/utilities/NumberHelper.hpp"
 
 #include <array>
 #include <utility>
@@ -57,23 +59,39 @@ void Bank::Awake() {
 
 void Bank::Load() {
     PreferenceStore& prefs = PreferenceStore::Global();
-    for (auto& [t, key] : kKeys)
-        if (prefs.HasKey(key)) _balance[t] = prefs.GetInt(key, _balance[t]);
+    for (auto& [t, key] : kKeys) {
+        if (!prefs.HasKey(key)) continue;
+        // A count is 0 or more; anything else (a negative count, a text) loads as 0, said once.
+        const int value = prefs.GetInt(key, -1);
+        if (value < 0) {
+            Log::Warning(std::string("bank: saved ") + key + " = " + prefs.ValueText(key).substr(0, 40) +
+                         " is not a count of 0 or more; set to 0");
+            _balance[t] = 0;
+            continue;
+        }
+        _balance[t] = value;
+    }
 }
 
-void Bank::Save() {
+void Bank::WriteKeys() {
     PreferenceStore& prefs = PreferenceStore::Global();
     for (auto& [t, key] : kKeys)
         prefs.SetInt(key, _balance[t]);
-    prefs.Save();
 }
 
+void Bank::Save() {
+    WriteKeys();
+    PreferenceStore::Global().RequestSave();
+}
+
+// The app writes the store once after every pause and quit notice; the bank only puts its
+// counts in.
 void Bank::OnApplicationPause(bool) {
-    Save();
+    WriteKeys();
 }
 
 void Bank::OnApplicationQuit() {
-    Save();
+    WriteKeys();
 }
 
 void Bank::Init(BankDisplayComponent* display) {
@@ -93,7 +111,8 @@ void Bank::Refresh(CurrencyType type) {
 }
 
 void Bank::Add(const CurrencyAmount& amount) {
-    _balance[amount.currencyType()] += amount.amount();
+    int& balance = _balance[amount.currencyType()];
+    balance = SaturatingAdd(balance, amount.amount());
     Refresh(amount.currencyType());
 }
 
@@ -108,13 +127,15 @@ void Bank::Add_Delayed(const CurrencyAmount& amount, float delaySeconds) {
 }
 
 bool Bank::SubtractPossible(const CurrencyAmount& amount) const {
-    return Get(amount.currencyType()) - amount.amount() >= 0;
+    return amount.amount() >= 0 && Get(amount.currencyType()) >= amount.amount();
 }
 
 void Bank::Subtract(const CurrencyAmount& amount) {
     if (!SubtractPossible(amount)) return;
-    _balance[amount.currencyType()] -= amount.amount();
+    int& balance = _balance[amount.currencyType()];
+    balance = SaturatingAdd(balance, -static_cast<int64_t>(amount.amount()));
     Refresh(amount.currencyType());
+    Save(); // a purchase reaches the disk at the end of the frame
 }
 
 } // namespace maz

@@ -31,6 +31,8 @@ public:
     void Subtract(const CurrencyAmount& amount);
     int Get(CurrencyType type) const;
     const std::map<CurrencyType, int>& balance() const { return _balance; }
+    // Puts the counts in the store and asks for a write at the end of the frame (a purchase, the
+    // end of a match).
     void Save();
 
     void Awake() override;
@@ -39,6 +41,7 @@ public:
 
 private:
     void Load();
+    void WriteKeys();
     void Refresh(CurrencyType type);
     Routine AddLater(CurrencyAmount amount, float delaySeconds);
 

@@ -5,11 +5,16 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/sdk/PlatformSdks.hpp"
 #include "framework/analytics/AppEventsManager.hpp"
+#include "framework/currency/CurrencyMessages.hpp"
+#include "framework/inventory/InventoryMessages.hpp"
 #include "framework/messaging/MessageBuses.hpp"
 #include "framework/rewardedvideo/RewardedVideoManager.hpp"
 #include "game/GameStateStore.hpp"
 #include "game/Services.hpp"
 #include "game/StartUp.hpp"
+#include "game/services/LoginBonusMessages.hpp"
+#include "game/services/MatchMessages.hpp"
+#include "game/services/WorldMapMessages.hpp"
 #include "ui/UIEffectManager.hpp"
 #include "ui/UIManager.hpp"
 
@@ -29,7 +34,9 @@ T* InstantiateManager(Scene& scene, const std::string& templateName) {
 } // namespace
 
 GameManager::GameManager() : _core(std::make_shared<Core>()) {}
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    if (_prefsWriter) PreferenceStore::Global().RemoveWriter(_prefsWriter);
+}
 GameManager::Core::~Core() = default;
 
 GameManager* GameManager::Find() {
@@ -61,6 +68,23 @@ Routine GameManager::StartUp() {
     }
     _core->services = std::make_unique<Services>(*_core->buses, _core->gameStateData, _core->definitions,
                                                  prefs, *sdks->notifications, *sdks->analytics);
+    // Every write of the store carries the state as it is then; the safe points ask for a write.
+    _prefsWriter = prefs.AddWriter([this] {
+        PreferenceStore::Global().SetString(GameStateStore::Key, _core->gameStateData.ToJsonText());
+    });
+    EventDispatcher& events = _core->buses->eventDispatcher;
+    _saveSubscriptions += events.Subscribe<CurrencyChangedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions +=
+        events.Subscribe<InventoryItemChangedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions +=
+        events.Subscribe<WorldMapLevelUnlockedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions += events.Subscribe<MatchFinishedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions += events.Subscribe<MatchOverEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions +=
+        events.Subscribe<MatchRewardCollectedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions += events.Subscribe<LoginBonusCollectedEvent>(this, &GameManager::OnSavedStateChanged);
+    _saveSubscriptions +=
+        events.Subscribe<LoginBonusVideoCollectedEvent>(this, &GameManager::OnSavedStateChanged);
     // 5. The manager templates, in this order.
     Scene& s = scene();
     _uiEffectManager = InstantiateManager<UIEffectManager>(s, templateEffectManager);
@@ -69,11 +93,11 @@ Routine GameManager::StartUp() {
     _appEventsManager = InstantiateManager<AppEventsManager>(s, templateAppEventsManager);
     if (AppEventsManager* app = _appEventsManager.Get())
         app->dataProtectionService = &_core->services->dataProtectionService;
-    // 6. Wait for the first three, in this order. A missing manager is waited for forever, as
-    // the start-up has nothing sensible to show without it (the loading screen stays up).
-    co_await Until([this] { return _uiManager && _uiManager->IsInitialized(); });
-    co_await Until([this] { return _uiEffectManager && _uiEffectManager->IsInitialized(); });
-    co_await Until([this] { return _rewardedVideoManager && _rewardedVideoManager->IsInitialized(); });
+    // 6. Wait for the first three, in this order. A manager that could not be made is not waited
+    // for (its template already logged why): the start-up never hangs on the loading screen.
+    co_await Until([this] { return !_uiManager || _uiManager->IsInitialized(); });
+    co_await Until([this] { return !_uiEffectManager || _uiEffectManager->IsInitialized(); });
+    co_await Until([this] { return !_rewardedVideoManager || _rewardedVideoManager->IsInitialized(); });
     // 7. Screens and their commands.
     GameScreenManager::ScreenMap screens;
     if (screenFactory) screens = screenFactory(*this);
@@ -95,6 +119,7 @@ void GameManager::Update() {
     if (_core->services) _core->services->tamagotchiService.Update();
 }
 
+// The app writes the store once right after the pause and quit notices.
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) SaveGameState();
 }
@@ -103,9 +128,18 @@ void GameManager::OnApplicationQuit() {
     SaveGameState();
 }
 
+void GameManager::OnDestroy() {
+    if (_prefsWriter) PreferenceStore::Global().RemoveWriter(_prefsWriter);
+    _prefsWriter = 0;
+}
+
 void GameManager::SaveGameState() {
     if (!_core->services) return; // nothing loaded yet: never overwrite the saved state with an empty one
     GameStateStore(PreferenceStore::Global()).SaveGameState(_core->gameStateData);
+}
+
+void GameManager::OnSavedStateChanged(const AbstractEvent&) {
+    SaveGameState();
 }
 
 void GameManager::ApplyMusicPreference() {

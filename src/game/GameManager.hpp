@@ -5,6 +5,7 @@
 // current screen and the companions; it saves the state on pause and on quit.
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "framework/screens/GameScreenManager.hpp"
 #include "game/GameDefinitions.hpp"
 #include "game/GameStateData.hpp"
@@ -94,6 +95,7 @@ public:
     AppEventsManager* appEventsManager() const;
     AudioSource* musicSource() const;
 
+    // Puts the state's text in the store and asks for one write at the end of this frame.
     void SaveGameState();
     // Turns the music on or off now (the settings popup stores the preference).
     void SetMusic(bool on);
@@ -102,9 +104,12 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     Routine StartUp();
+    // A safe point: the saved state changed in a way that must reach the disk at once.
+    void OnSavedStateChanged(const AbstractEvent&);
     void ApplyMusicPreference();
 
     // What the start-up builds and the rest of the game reaches through this manager: the buses,
@@ -127,6 +132,8 @@ private:
     Ref<RewardedVideoManager> _rewardedVideoManager;
     Ref<AppEventsManager> _appEventsManager;
     bool _ready = false;
+    int _prefsWriter = 0;             // our writer in the preference store, 0 when none
+    Subscriptions _saveSubscriptions; // the safe points
 };
 
 } // namespace maz

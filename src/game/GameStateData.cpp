@@ -1,5 +1,9 @@
 #include "game/GameStateData.hpp"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace maz {
@@ -46,83 +50,197 @@ Json ToJson(const ItemQuantityCollection& c) {
     return {{"items", list}};
 }
 
-// --- reading: a member that is missing or of another kind keeps its default ---
+// --- reading: every value is checked. A member that is missing keeps its default quietly; one
+// of another kind keeps its default, and one out of range is brought into range, each with a note
+// in `repairs` naming the field. An entry that cannot stand (an unknown level or service, a second
+// entry with the same id) is dropped with a note.
 
-void Read(const Json& object, const char* key, int& out) {
-    auto it = object.find(key);
-    if (it != object.end() && it->is_number_integer()) out = it->get<int>();
-}
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+// The most stars a level gives, and the highest level number a save may name.
+constexpr int kMaxStars = 3;
+constexpr int kMaxLevel = 100000;
 
-void Read(const Json& object, const char* key, bool& out) {
-    auto it = object.find(key);
-    if (it != object.end() && it->is_boolean()) out = it->get<bool>();
-}
+struct Reader {
+    std::vector<std::string>& repairs;
 
-// Calls `each` for every object in the list `key`; a missing list is an empty one.
-template <class F>
-void ForEachObject(const Json& object, const char* key, F&& each) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_array()) return;
-    for (const auto& element : *it)
-        if (element.is_object()) each(element);
-}
+    void Note(const std::string& field, const std::string& what) { repairs.push_back(field + ": " + what); }
 
-void FromJson(const Json& j, DataProtectionSettingCollection& c) {
-    ForEachObject(j, "settings", [&](const Json& e) {
-        int serviceId = 0;
+    // Reads an int in [lo, hi]; false when the member is there but unusable (the default stays).
+    bool Int(const Json& object, const char* key, int& out, int lo, int hi, const std::string& field) {
+        auto it = object.find(key);
+        if (it == object.end()) return true;
+        const std::string name = field + "." + key;
+        double value = 0;
+        if (it->is_number_unsigned()) {
+            const auto u = it->get<unsigned long long>();
+            value = u > static_cast<unsigned long long>(kMaxInt) ? static_cast<double>(kMaxInt) + 1.0
+                                                                 : static_cast<double>(u);
+        } else if (it->is_number_integer()) {
+            value = static_cast<double>(it->get<long long>());
+        } else if (it->is_number_float()) {
+            value = std::trunc(it->get<double>()); // JSON numbers are finite
+            if (value >= lo && value <= hi) {
+                Note(name, it->dump() + " is not a whole number; set to " +
+                               std::to_string(static_cast<int>(value)));
+                out = static_cast<int>(value);
+                return true;
+            }
+        } else {
+            Note(name, Describe(*it) + " is not a number; kept " + std::to_string(out));
+            return false;
+        }
+        if (value < lo || value > hi) {
+            const int clamped = value < lo ? lo : hi;
+            Note(name, Describe(*it) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi) +
+                           "; set to " + std::to_string(clamped));
+            out = clamped;
+            return true;
+        }
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    // An id or a level number: an int as written, or nothing (the caller drops the entry).
+    static std::optional<int> Id(const Json& object, const char* key) {
+        auto it = object.find(key);
+        if (it == object.end()) return std::nullopt;
+        if (it->is_number_unsigned()) {
+            const auto u = it->get<unsigned long long>();
+            if (u > static_cast<unsigned long long>(kMaxInt)) return std::nullopt;
+            return static_cast<int>(u);
+        }
+        if (!it->is_number_integer()) return std::nullopt;
+        const long long v = it->get<long long>();
+        if (v < std::numeric_limits<int>::min() || v > kMaxInt) return std::nullopt;
+        return static_cast<int>(v);
+    }
+
+    // A short text for a value in a message: never the whole of a long or deeply nested one.
+    static std::string Describe(const Json& value) {
+        if (value.is_array()) return "a list";
+        if (value.is_object()) return "an object";
+        std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    }
+    static std::string Describe(const Json& object, const char* key) {
+        auto it = object.find(key);
+        return it == object.end() ? "none" : Describe(*it);
+    }
+
+    void Bool(const Json& object, const char* key, bool& out, const std::string& field) {
+        auto it = object.find(key);
+        if (it == object.end()) return;
+        if (it->is_boolean()) {
+            out = it->get<bool>();
+        } else {
+            Note(field + "." + key,
+                 Describe(*it) + " is not true or false; kept " + (out ? "true" : "false"));
+        }
+    }
+
+    // Calls `each` for every object in the list `key`; a missing list is an empty one.
+    template <class F>
+    void ForEachObject(const Json& object, const char* key, const std::string& record, F&& each) {
+        auto it = object.find(key);
+        if (it == object.end()) return;
+        const std::string list = record + "." + key;
+        if (!it->is_array()) {
+            Note(list, "is not a list; read as empty");
+            return;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::string field = list + "[" + std::to_string(i) + "]";
+            if ((*it)[i].is_object()) {
+                each((*it)[i], field);
+            } else {
+                Note(field, "is not an object; dropped");
+            }
+        }
+    }
+};
+
+void FromJson(Reader& r, const Json& j, DataProtectionSettingCollection& c) {
+    r.ForEachObject(j, "settings", "dataProtectionSettings", [&](const Json& e, const std::string& field) {
         DataProtectionSetting s;
-        Read(e, "serviceId", serviceId);
-        Read(e, "isChecked", s.isChecked);
-        s.serviceId = static_cast<DataProtectionServiceId>(serviceId);
+        const std::optional<int> serviceId = Reader::Id(e, "serviceId");
+        if (!serviceId || *serviceId < static_cast<int>(DataProtectionServiceId::CloudServices) ||
+            *serviceId > static_cast<int>(DataProtectionServiceId::MusicOn)) {
+            r.Note(field, "unknown serviceId " + Reader::Describe(e, "serviceId") + "; dropped");
+            return;
+        }
+        r.Bool(e, "isChecked", s.isChecked, field);
+        s.serviceId = static_cast<DataProtectionServiceId>(*serviceId);
         c.Append(s);
     });
 }
 
-void FromJson(const Json& j, WorldMapLevelCollection& c) {
-    ForEachObject(j, "levels", [&](const Json& e) {
+void FromJson(Reader& r, const Json& j, WorldMapLevelCollection& c) {
+    r.ForEachObject(j, "levels", "worldMapLevels", [&](const Json& e, const std::string& field) {
         WorldMapLevel l;
-        Read(e, "level", l.level);
-        Read(e, "stars", l.stars);
-        Read(e, "unlocked", l.unlocked);
+        const std::optional<int> level = Reader::Id(e, "level");
+        if (!level || *level < 1 || *level > kMaxLevel) {
+            r.Note(field, "level " + Reader::Describe(e, "level") + " is not a level 1.." +
+                              std::to_string(kMaxLevel) + "; dropped");
+            return;
+        }
+        l.level = *level;
+        r.Int(e, "stars", l.stars, 0, kMaxStars, field);
+        r.Bool(e, "unlocked", l.unlocked, field);
+        if (c.FindByLevel(l.level)) {
+            r.Note(field, "a second record for level " + std::to_string(l.level) + "; dropped");
+            return;
+        }
         c.Add(l);
     });
 }
 
-void FromJson(const Json& j, LoginBonusData& d) {
-    Read(j, "timeLastCollected", d.timeLastCollected);
-    Read(j, "timeCurrentLogin", d.timeCurrentLogin);
-    Read(j, "timePreviousLogin", d.timePreviousLogin);
-    Read(j, "numLogins", d.numLogins);
-    Read(j, "notificationId", d.notificationId);
+void FromJson(Reader& r, const Json& j, LoginBonusData& d) {
+    const std::string field = "loginBonusData";
+    r.Int(j, "timeLastCollected", d.timeLastCollected, 0, kMaxInt, field);
+    r.Int(j, "timeCurrentLogin", d.timeCurrentLogin, 0, kMaxInt, field);
+    r.Int(j, "timePreviousLogin", d.timePreviousLogin, 0, kMaxInt, field);
+    r.Int(j, "numLogins", d.numLogins, 0, kMaxInt, field);
+    r.Int(j, "notificationId", d.notificationId, std::numeric_limits<int>::min(), kMaxInt, field);
 }
 
-void FromJson(const Json& j, CurrencyQuantityCollection& c) {
-    ForEachObject(j, "currencies", [&](const Json& e) {
-        CurrencyQuantity q;
-        Read(e, "currencyId", q.currencyId);
-        Read(e, "amount", q.amount);
-        c.Add(q);
+// Balances and counts: 0 .. INT32_MAX.
+template <class Collection, class Record>
+void ReadAmounts(Reader& r, const Json& j, Collection& c, const char* record, const char* list,
+                 const char* idKey, int Record::*id) {
+    r.ForEachObject(j, list, record, [&](const Json& e, const std::string& field) {
+        Record q;
+        const std::optional<int> recordId = Reader::Id(e, idKey);
+        if (!recordId) {
+            r.Note(field,
+                   std::string("no usable ") + idKey + " (" + Reader::Describe(e, idKey) + "); dropped");
+            return;
+        }
+        q.*id = *recordId;
+        r.Int(e, "amount", q.amount, 0, kMaxInt, field);
+        if (!c.Add(q))
+            r.Note(field,
+                   std::string("a second entry for ") + idKey + " " + std::to_string(q.*id) + "; dropped");
     });
 }
 
-void FromJson(const Json& j, ItemQuantityCollection& c) {
-    ForEachObject(j, "items", [&](const Json& e) {
-        ItemQuantity q;
-        Read(e, "itemId", q.itemId);
-        Read(e, "amount", q.amount);
-        c.Add(q);
-    });
+void FromJson(Reader& r, const Json& j, CurrencyQuantityCollection& c) {
+    ReadAmounts(r, j, c, "currencies", "currencies", "currencyId", &CurrencyQuantity::currencyId);
+}
+
+void FromJson(Reader& r, const Json& j, ItemQuantityCollection& c) {
+    ReadAmounts(r, j, c, "items", "items", "itemId", &ItemQuantity::itemId);
 }
 
 // Reads record `key` into `record`, or notes that it had to be made new.
 template <class T>
-void ReadRecord(const Json& root, const char* key, T& record, std::vector<std::string>& repaired) {
+void ReadRecord(Reader& r, const Json& root, const char* key, T& record, std::vector<std::string>& repaired) {
     auto it = root.find(key);
     if (it == root.end() || !it->is_object()) {
+        if (it != root.end()) r.Note(key, "is not an object; started anew");
         repaired.emplace_back(key);
         return;
     }
-    FromJson(*it, record);
+    FromJson(r, *it, record);
 }
 
 } // namespace
@@ -141,11 +259,12 @@ std::optional<GameStateData::Parsed> GameStateData::FromJsonText(const std::stri
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     Parsed parsed;
-    ReadRecord(root, "dataProtectionSettings", parsed.data.dataProtectionSettings, parsed.repaired);
-    ReadRecord(root, "worldMapLevels", parsed.data.worldMapLevels, parsed.repaired);
-    ReadRecord(root, "loginBonusData", parsed.data.loginBonusData, parsed.repaired);
-    ReadRecord(root, "currencies", parsed.data.currencies, parsed.repaired);
-    ReadRecord(root, "items", parsed.data.items, parsed.repaired);
+    Reader r{parsed.repairs};
+    ReadRecord(r, root, "dataProtectionSettings", parsed.data.dataProtectionSettings, parsed.repaired);
+    ReadRecord(r, root, "worldMapLevels", parsed.data.worldMapLevels, parsed.repaired);
+    ReadRecord(r, root, "loginBonusData", parsed.data.loginBonusData, parsed.repaired);
+    ReadRecord(r, root, "currencies", parsed.data.currencies, parsed.repaired);
+    ReadRecord(r, root, "items", parsed.data.items, parsed.repaired);
     return parsed;
 }
 

@@ -32,15 +32,18 @@ struct GameStateData {
     std::string ToJsonText() const;
 
     struct Parsed;
-    // Reads a saved text. Empty when it is not a JSON object. Members missing from the text (or
-    // of the wrong kind) keep their defaults; a missing record comes out new and empty, and its
-    // name is listed in `repaired`.
+    // Reads a saved text. Empty when it is not a JSON object. Members missing from the text keep
+    // their defaults; a missing record comes out new and empty, and its name is listed in
+    // `repaired`. Every value is checked: one of the wrong kind keeps its default, one out of range
+    // (amounts and counts 0..INT32_MAX, stars 0..3, levels from 1) is brought into range, an entry
+    // that cannot stand is dropped; each such repair is one line in `repairs`.
     static std::optional<Parsed> FromJsonText(const std::string& text);
 };
 
 struct GameStateData::Parsed {
     GameStateData data;
-    std::vector<std::string> repaired;
+    std::vector<std::string> repaired; // records made new
+    std::vector<std::string> repairs;  // "field: what was wrong and what was done"
 };
 
 } // namespace maz

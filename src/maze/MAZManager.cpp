@@ -232,6 +232,8 @@ void MAZManager::DestroyGame() {
     _currentLevel.Reset();
     _currentLevelID = -1;
     _isRunning = false;
+    // The coins of the match reach the disk as the match ends, however it ends.
+    if (Bank* bank = _bank.Get()) bank->Save();
     _bank.Reset();
     _MAZCanvas.Reset();
     if (GameObject* j = _joystick.Get()) scene().Destroy(j);
@@ -244,6 +246,7 @@ void MAZManager::DestroyGame() {
 
 void MAZManager::GameWon() {
     PreferenceStore::Global().SetInt("FirstLaunch", 1);
+    if (Bank* bank = _bank.Get()) bank->Save(); // the win and its coins are on disk this frame
     Log::Info("YOU WON THE GAME");
     if (MazeMatch* m = CurrentMazeMatch()) {
         m->IncrementGoal(1, 1);

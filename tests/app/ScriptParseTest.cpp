@@ -1,6 +1,8 @@
 #include "app/Script.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace maz {
 namespace {
@@ -91,6 +93,11 @@ TEST(ScriptParseTest, BadLinesNameFileLineAndProblem) {
         {"stick 1 0 -2", "negative value"},
         {"key 0.5", "expected 'key NAME SECONDS'"},
         {"key left soon", "'soon' is not a number of seconds"},
+        {"key florp 1", "'florp' is not a key name"},
+        {"key left 1e9", "longer than a script may hold"},
+        {"wait 1e9", "longer than a script may hold"},
+        {"drag 1 2 3 4 1e7", "longer than a script may hold"},
+        {"stick 1 0 4e7", "longer than a script may hold"},
         {"pause now", "pause takes no arguments"},
         {"quit 1", "quit takes no arguments"},
         {"screenshot", "expected 'screenshot FILE'"},
@@ -114,10 +121,24 @@ TEST(ScriptParseTest, BadLinesNameFileLineAndProblem) {
     }
 }
 
-TEST(ScriptParseTest, MissingFileIsAnError) {
+TEST(ScriptParseTest, AMissingOrSpecialFileIsAnError) {
     auto r = LoadScript("/nonexistent/maz-script.txt");
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error.find("script /nonexistent/maz-script.txt: cannot read"), std::string::npos) << r.error;
+    // Neither read forever nor waited on.
+    const std::string fifo = ::testing::TempDir() + "maz-script-fifo-" + std::to_string(::getpid());
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo, ::testing::TempDir()}) {
+        auto special = LoadScript(path);
+        ASSERT_FALSE(special.ok()) << path;
+        const bool named = special.error.find("is not a regular file") != std::string::npos ||
+                           special.error.find("is a folder") != std::string::npos;
+        EXPECT_TRUE(named) << special.error;
+    }
+    ::unlink(fifo.c_str());
+    // Keys are any the keyboard names, in any case.
+    EXPECT_TRUE(ParseScript("key Left Shift 0.5\nkey space 0.1\n", "t.txt").ok());
 }
 
 TEST(ScriptParseTest, SecondsBecomeWholeFrames) {

@@ -99,6 +99,25 @@ TEST_F(BankTest, EveryColourIsSavedAndLoadedUnderItsOwnKey) {
     }
 }
 
+TEST_F(BankTest, SavedCountsAreCheckedAndCreditsSaturate) {
+    PreferenceStore& prefs = PreferenceStore::Global();
+    prefs.SetInt("Currency_White_1", -5);
+    prefs.SetString("Currency_Red_4", "lots");
+    prefs.SetInt("Currency_Green_10", 2147483647);
+    Bank* bank = MakeBank();
+    EXPECT_EQ(bank->Get(CurrencyType::GOLD), 0);
+    EXPECT_EQ(bank->Get(CurrencyType::RED), 0);
+    bank->Add(CurrencyAmount(CurrencyType::GREEN, 10));
+    EXPECT_EQ(bank->Get(CurrencyType::GREEN), 2147483647);
+    EXPECT_FALSE(bank->SubtractPossible(CurrencyAmount(CurrencyType::GREEN, -1)));
+    // A purchase asks for a save at the end of the frame.
+    EXPECT_FALSE(prefs.SaveRequested());
+    bank->Subtract(CurrencyAmount(CurrencyType::GREEN, 7));
+    EXPECT_TRUE(prefs.SaveRequested());
+    EXPECT_EQ(prefs.GetInt("Currency_Green_10"), 2147483640);
+    prefs.Save();
+}
+
 TEST_F(BankTest, SubtractRefusesToGoBelowZero) {
     Bank* bank = MakeBank();
     BankDisplayComponent* display = MakeDisplay(bank);

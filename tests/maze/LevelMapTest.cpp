@@ -122,6 +122,65 @@ TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
     EXPECT_FALSE(ParseLevelMap("{not json", "broken.tmj", ".").ok());
 }
 
+TEST(LevelMap, WronglyTypedOrHugeFieldsAreRefusedNamingTheField) {
+    const std::string good = MakeMap(
+        kCorridor, {{1, 1, "Player", {}}, {3, 1, "Coin", {{"currencyType", "GOLD"}}}, {5, 1, "Exit", {}}});
+    ASSERT_TRUE(ParseLevelMap(good, "test.tmj", ".").ok());
+    // Each case changes one member of the good map (a JSON pointer) and names what the error says.
+    struct Case {
+        const char* pointer;
+        json value;
+        std::string expected;
+    } cases[] = {
+        {"/width", "7", "field \"width\" expected a whole number"},
+        {"/width", 1e30, "field \"width\" expected a whole number"},
+        {"/height", -3, "field \"height\" must be 0..256"},
+        {"/tilewidth", 2147483647, "field \"tilewidth\" must be 1..4096"},
+        {"/orientation", 5, "field \"orientation\" expected a text"},
+        {"/infinite", "no", "field \"infinite\" expected true or false"},
+        {"/tilesets/0/source", 5, "field \"source\" expected a file name"},
+        {"/tilesets/0/source", "/dev/zero", "is not a regular file"},
+        {"/tilesets/0/source", "no_such.tsj", "no such file"},
+        {"/tilesets/0/firstgid", "1", "field \"firstgid\""},
+        {"/tilesets/0/tiles/0/properties", 5, "field \"properties\" expected a list"},
+        {"/tilesets/0/tiles/0", 5, "tiles[0] is not an object"},
+        {"/layers", 5, "field \"layers\" expected a list"},
+        {"/layers/0", "floor", "layers[0] is not an object"},
+        {"/layers/0/data", "1,2,3", "field \"data\" expected a list"},
+        {"/layers/0/data/3", "1", "tile 3 is not a tile number"},
+        {"/layers/0/data/3", 1e30, "tile 3 is not a tile number"},
+        {"/layers/0/data/3", -1, "tile 3 is not a tile number"},
+        {"/layers/0/encoding", 7, "field \"encoding\" expected a text"},
+        {"/layers/2/objects", 5, "field \"objects\" expected a list"},
+        {"/layers/2/objects/0", "hero", "objects[0] is not an object"},
+        {"/layers/2/objects/0/x", "64", "field \"x\" expected a number"},
+        {"/layers/2/objects/0/x", 1e30, "field \"x\" must be within"},
+        {"/layers/2/objects/0/type", 3, "field \"type\" expected a text"},
+        {"/layers/2/objects/0/properties", json::object(), "field \"properties\" expected a list"},
+        {"/layers/2/objects/1/properties/0", 5, "properties[0] is not an object"},
+        {"/layers/2/objects/1/properties/0/value", json::array({json::array({1})}),
+         "has a list or an object"},
+        {"/layers/2/objects/0/properties", json::array({{{"name", "speed"}, {"value", "1e30"}}}),
+         "\"speed\" = \"1e30\": expected a number"},
+        {"/layers/2/objects/0/properties", json::array({{{"name", "speed"}, {"value", "nan"}}}),
+         "\"speed\" = \"nan\": expected a number"},
+        {"/layers/2/objects/0/properties", json::array({{{"name", "health"}, {"value", 2147483647}}}),
+         "\"health\" = \"2147483647\": expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        json doc = json::parse(good);
+        doc[json::json_pointer(c.pointer)] = c.value;
+        LevelLoadResult r = ParseLevelMap(doc.dump(), "test.tmj", ".");
+        std::string all;
+        for (auto& e : r.errors)
+            all += e + "\n";
+        EXPECT_FALSE(r.ok()) << c.pointer << " = " << c.value.dump();
+        EXPECT_NE(all.find(c.expected), std::string::npos)
+            << c.pointer << " = " << c.value.dump() << ": " << all;
+        EXPECT_EQ(all.rfind("test.tmj: ", 0), 0u) << all;
+    }
+}
+
 TEST(LevelChecker, FindsWhatTheHeroNeeds) {
     const std::vector<std::string> grid = {"#########", "#.......#", "#########"};
     const Obj hero{1, 1, "Player", {}}, exit{7, 1, "Exit", {}},

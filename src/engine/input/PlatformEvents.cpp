@@ -3,6 +3,7 @@
 #include "engine/input/Input.hpp"
 
 #include <SDL.h>
+#include <string>
 
 namespace maz {
 
@@ -114,6 +115,11 @@ PlatformEvents PumpPlatformEvents(int screenWidth, int screenHeight) {
     while (SDL_PollEvent(&e))
         HandlePlatformEvent(e, screenWidth, screenHeight, out);
     return out;
+}
+
+bool IsKeyName(std::string_view name) {
+    const std::string text(name);
+    return !text.empty() && SDL_GetKeyFromName(text.c_str()) != SDLK_UNKNOWN;
 }
 
 } // namespace maz

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // The SDL event pump: turns the operating system's events into Input state and tells the app loop
 // what else happened. Only the app calls this; the game reads Input.
 //
@@ -19,6 +20,10 @@ struct PlatformEvents {
 
 // Starts a new input frame (Input::BeginFrame) and handles every queued SDL event.
 PlatformEvents PumpPlatformEvents(int screenWidth, int screenHeight);
+
+// Whether `name` names a key of the keyboard ("left", "space", "left shift"; any case), as the
+// key events report them.
+bool IsKeyName(std::string_view name);
 // One event into Input (and into out). Exposed for the pump's tests.
 void HandlePlatformEvent(const SDL_Event& event, int screenWidth, int screenHeight, PlatformEvents& out);
 

@@ -55,9 +55,11 @@ bool WriteAll(int fd, std::string_view content) {
 
 } // namespace
 
-ReadResult ReadWhole(const std::string& path) {
+ReadResult ReadWhole(const std::string& path, std::size_t maxBytes) {
     ReadResult result;
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO must not wait for a writer. Nothing is read before fstat says
+    // the file is a regular one.
+    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.fd < 0) {
         if (errno == ENOENT) {
             result.missing = true;
@@ -66,7 +68,22 @@ ReadResult ReadWhole(const std::string& path) {
         }
         return result;
     }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) {
+        result.error = ErrnoText("cannot inspect", path, errno);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.notRegular = true;
+        result.error = path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a regular file");
+        return result;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        result.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
     std::string content;
+    content.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(file.fd, buffer, sizeof buffer);
@@ -76,10 +93,23 @@ ReadResult ReadWhole(const std::string& path) {
             return result;
         }
         if (n == 0) break;
+        // The file may grow while we read it; the cap holds whatever its size said.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            result.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return result;
+        }
         content.append(buffer, static_cast<size_t>(n));
     }
     result.content = std::move(content);
     return result;
+}
+
+std::string CheckFileArgument(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    return "";
 }
 
 bool WriteAtomic(const std::string& path, std::string_view content, std::string& error) {

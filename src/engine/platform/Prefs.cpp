@@ -5,15 +5,21 @@
 #include "engine/platform/Format.hpp"
 #include "engine/platform/Log.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
+#include <vector>
 
 namespace maz {
 namespace {
@@ -26,9 +32,11 @@ struct Maps {
     std::map<std::string, std::string> strings;
 };
 
-// Parses the file's text. Anything our own writer would not produce counts as unreadable: the
-// caller keeps such a file aside rather than guessing what it meant.
-std::optional<Maps> ParseStore(const std::string& text, std::string& why) {
+// Parses the file's text. A text that is not a JSON object is unreadable as a whole (nullopt,
+// with the reason in `why`). Within an object, every entry our own writer would not produce (an
+// unknown section, a value of the wrong kind or out of range, a key in two sections) is dropped on
+// its own and described in `dropped`; the rest loads.
+std::optional<Maps> ParseStore(const std::string& text, std::string& why, std::vector<std::string>& dropped) {
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         why = "not valid JSON";
@@ -41,12 +49,12 @@ std::optional<Maps> ParseStore(const std::string& text, std::string& why) {
     Maps maps;
     for (auto& [section, values] : doc.items()) {
         if (section != "int" && section != "float" && section != "string") {
-            why = "unknown section \"" + section + "\"";
-            return std::nullopt;
+            dropped.push_back("unknown section \"" + section + "\"");
+            continue;
         }
         if (!values.is_object()) {
-            why = "section \"" + section + "\" is not an object";
-            return std::nullopt;
+            dropped.push_back("section \"" + section + "\" is not an object");
+            continue;
         }
         for (auto& [key, value] : values.items()) {
             bool ok = false;
@@ -61,9 +69,9 @@ std::optional<Maps> ParseStore(const std::string& text, std::string& why) {
                 if (ok) maps.ints[key] = static_cast<int>(value.get<long long>());
             } else if (section == "float") {
                 if (value.is_number()) {
-                    const auto f = static_cast<float>(value.get<double>());
-                    if (std::isfinite(f)) {
-                        maps.floats[key] = f;
+                    const double d = value.get<double>();
+                    if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) {
+                        maps.floats[key] = static_cast<float>(d);
                         ok = true;
                     }
                 }
@@ -71,24 +79,21 @@ std::optional<Maps> ParseStore(const std::string& text, std::string& why) {
                 maps.strings[key] = value.get<std::string>();
                 ok = true;
             }
-            if (!ok) {
-                why = "bad " + section + " value for \"" + key + "\"";
-                return std::nullopt;
-            }
+            if (!ok) dropped.push_back("bad " + section + " value for \"" + key + "\"");
         }
     }
-    // A key has one type; our writer never puts one key in two sections.
-    for (const auto& [key, _] : maps.ints) {
-        if (maps.floats.count(key) || maps.strings.count(key)) {
-            why = "key \"" + key + "\" has two types";
-            return std::nullopt;
-        }
-    }
-    for (const auto& [key, _] : maps.floats) {
-        if (maps.strings.count(key)) {
-            why = "key \"" + key + "\" has two types";
-            return std::nullopt;
-        }
+    // A key has one type; our writer never puts one key in two sections. Neither is trusted.
+    std::vector<std::string> twice;
+    for (const auto& [key, _] : maps.ints)
+        if (maps.floats.count(key) || maps.strings.count(key)) twice.push_back(key);
+    for (const auto& [key, _] : maps.floats)
+        if (maps.strings.count(key)) twice.push_back(key);
+    for (const std::string& key : twice) {
+        if (!maps.ints.erase(key) && !maps.floats.erase(key) && !maps.strings.erase(key)) continue;
+        maps.ints.erase(key);
+        maps.floats.erase(key);
+        maps.strings.erase(key);
+        dropped.push_back("key \"" + key + "\" has two types");
     }
     return maps;
 }
@@ -98,13 +103,59 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// FILE.corrupt-<time>; a second bad file within the same second must not replace the first.
+// Files kept aside are FILE.corrupt-<unix time>, then FILE.corrupt-<time>-1, -2, ... for more within
+// the same second. Their order is (time, number); a name is never used twice, so a later file never
+// replaces an earlier one, and only the newest kKeptAside are kept.
+constexpr std::size_t kKeptAside = 5;
+
+struct AsideFile {
+    long long time = 0;
+    long long n = 0;
+    std::filesystem::path path;
+};
+
+std::vector<AsideFile> FilesAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<AsideFile> out;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string prefix = p.filename().string() + ".corrupt-";
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        char* end = nullptr;
+        AsideFile f;
+        f.time = std::strtoll(rest.c_str(), &end, 10);
+        if (end == rest.c_str()) continue;
+        if (*end == '-') f.n = std::strtoll(end + 1, nullptr, 10);
+        f.path = entry.path();
+        out.push_back(std::move(f));
+    }
+    std::sort(out.begin(), out.end(), [](const AsideFile& a, const AsideFile& b) {
+        return std::tie(a.time, a.n) > std::tie(b.time, b.n);
+    });
+    return out;
+}
+
 std::string AsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + std::to_string(Clock::UtcSeconds());
-    std::string name = base;
-    for (int n = 1; Exists(name); ++n)
+    const long long now = Clock::UtcSeconds();
+    const std::string base = path + ".corrupt-" + std::to_string(now);
+    long long next = -1;
+    for (const AsideFile& f : FilesAside(path))
+        if (f.time == now) next = std::max(next, f.n);
+    std::string name = next < 0 ? base : base + "-" + std::to_string(next + 1);
+    for (long long n = next + 2; Exists(name); ++n)
         name = base + "-" + std::to_string(n);
     return name;
+}
+
+void PruneAside(const std::string& path) {
+    const std::vector<AsideFile> files = FilesAside(path);
+    std::error_code ec;
+    for (std::size_t i = kKeptAside; i < files.size(); ++i)
+        std::filesystem::remove(files[i].path, ec);
 }
 
 } // namespace
@@ -115,15 +166,41 @@ bool PreferenceStore::Open(const std::string& path) {
     _floats.clear();
     _strings.clear();
     _dirty = false;
+    _saveRequested = false;
 
     FileIo::ReadResult file = FileIo::ReadWhole(path);
     if (file.missing) return true;
+    if (file.notRegular) {
+        // A folder or a device is not ours to move: leave it, and keep this run in memory.
+        Log::Error("prefs: " + file.error + "; playing without saving");
+        _path.clear();
+        return false;
+    }
     std::string why = file.error;
     if (file.content) {
-        if (std::optional<Maps> maps = ParseStore(*file.content, why)) {
+        std::vector<std::string> dropped;
+        if (std::optional<Maps> maps = ParseStore(*file.content, why, dropped)) {
             _ints = std::move(maps->ints);
             _floats = std::move(maps->floats);
             _strings = std::move(maps->strings);
+            if (dropped.empty()) return true;
+            // Some entries were bad: the rest loads, and the whole original is kept beside it
+            // before the next save can replace it.
+            const std::string aside = AsideName(path);
+            std::string error;
+            const bool kept = FileIo::WriteAtomic(aside, *file.content, error);
+            constexpr std::size_t kShown = 8;
+            for (std::size_t i = 0; i < dropped.size() && i < kShown; ++i)
+                Log::Warning("prefs: " + path + ": dropped " + dropped[i]);
+            if (dropped.size() > kShown)
+                Log::Warning("prefs: " + path + ": dropped " + std::to_string(dropped.size() - kShown) +
+                             " more bad entries");
+            if (kept) {
+                Log::Warning("prefs: kept the original of " + path + " as " + aside);
+                PruneAside(path);
+            } else {
+                Log::Error("prefs: could not keep the original of " + path + " aside (" + error + ")");
+            }
             return true;
         }
     }
@@ -134,6 +211,7 @@ bool PreferenceStore::Open(const std::string& path) {
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
         Log::Warning("prefs: " + path + " is unreadable (" + why + "); kept it as " + aside +
                      " and started with empty preferences");
+        PruneAside(path);
     } else {
         Log::Error("prefs: " + path + " is unreadable (" + why + ") and could not be kept aside (" +
                    std::strerror(errno) + "); started with empty preferences");
@@ -194,6 +272,31 @@ void PreferenceStore::Clear() {
     _dirty = true;
 }
 
+void PreferenceStore::Remove(const std::string& key) {
+    if (_ints.erase(key) + _floats.erase(key) + _strings.erase(key) > 0) _dirty = true;
+}
+
+std::vector<std::string> PreferenceStore::KeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    auto collect = [&](const auto& map) {
+        for (auto it = map.lower_bound(prefix); it != map.end() && it->first.rfind(prefix, 0) == 0; ++it)
+            keys.push_back(it->first);
+    };
+    collect(_ints);
+    collect(_floats);
+    collect(_strings);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::string PreferenceStore::ValueText(const std::string& key) const {
+    if (auto it = _ints.find(key); it != _ints.end()) return std::to_string(it->second);
+    if (auto it = _floats.find(key); it != _floats.end())
+        return Json(Format::WidenShortest(it->second)).dump();
+    if (auto it = _strings.find(key); it != _strings.end()) return it->second;
+    return "";
+}
+
 std::string PreferenceStore::ToJsonText() const {
     // Each section is a plain (key-sorted) json object, the same order as our maps; the three
     // sections are joined by hand to keep the file's documented order int, float, string.
@@ -222,8 +325,9 @@ std::string PreferenceStore::ToJsonText() const {
 
 bool PreferenceStore::FromJsonText(const std::string& text) {
     std::string why;
-    std::optional<Maps> maps = ParseStore(text, why);
-    if (!maps) return false;
+    std::vector<std::string> dropped;
+    std::optional<Maps> maps = ParseStore(text, why, dropped);
+    if (!maps || !dropped.empty()) return false;
     _ints = std::move(maps->ints);
     _floats = std::move(maps->floats);
     _strings = std::move(maps->strings);
@@ -231,13 +335,62 @@ bool PreferenceStore::FromJsonText(const std::string& text) {
     return true;
 }
 
-bool PreferenceStore::Save() {
-    if (_path.empty()) return true;
+namespace {
+std::string& SaveTracePath() {
+    static std::string path;
+    return path;
+}
+
+void Trace(const std::string& line) {
+    if (SaveTracePath().empty()) return;
     std::string error;
-    if (!FileIo::WriteAtomic(_path, ToJsonText(), error)) {
+    FileIo::AppendLine(SaveTracePath(), line, error);
+}
+} // namespace
+
+void PreferenceStore::SetSaveTrace(const std::string& path) {
+    SaveTracePath() = path;
+}
+
+std::string PreferenceStore::TextHash(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+int PreferenceStore::AddWriter(std::function<void()> writer) {
+    const int id = _nextWriter++;
+    _writers.emplace(id, std::move(writer));
+    return id;
+}
+
+void PreferenceStore::RemoveWriter(int id) {
+    _writers.erase(id);
+}
+
+bool PreferenceStore::Save() {
+    _saveRequested = false;
+    // A writer may not add or remove writers; copy the list so that one doing so stays safe.
+    const auto writers = _writers;
+    for (const auto& [id, writer] : writers)
+        writer();
+    if (_path.empty()) return true;
+    const std::string text = ToJsonText();
+    const bool traced = !SaveTracePath().empty();
+    const std::string hash = traced ? TextHash(text) : std::string();
+    if (traced) Trace("saving " + hash);
+    std::string error;
+    if (!FileIo::WriteAtomic(_path, text, error)) {
         Log::Error("prefs: save failed, " + error + "; the previous file is unchanged");
+        if (traced) Trace("failed " + hash);
         return false;
     }
+    if (traced) Trace("saved " + hash);
     _dirty = false;
     return true;
 }

@@ -12,7 +12,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -166,10 +169,31 @@ public:
 
     bool SaveScreenshot(const std::string& path) override {
         SDL_Surface* shot = ReadBack();
-        if (!shot) return false;
-        bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok) Log::Error("Graphics: cannot write the screenshot " + path + ": " + IMG_GetError());
+        if (!shot) {
+            Log::Error("Graphics: cannot read the frame back for the screenshot " + path + ": " +
+                       SDL_GetError());
+            return false;
+        }
+        // Written beside the target and read back before it replaces it: the PNG writer does not
+        // notice a full disk, and a half-written picture must not pass for a screenshot.
+        const std::string tmp = path + ".tmp";
+        bool ok = IMG_SavePNG(shot, tmp.c_str()) == 0;
+        std::string why = ok ? std::string() : std::string(IMG_GetError());
         SDL_FreeSurface(shot);
+        if (ok) {
+            SDL_Surface* back = IMG_Load(tmp.c_str());
+            ok = back && back->w == _w && back->h == _h;
+            if (!ok) why = "the written file does not read back whole (is the disk full?)";
+            if (back) SDL_FreeSurface(back);
+        }
+        if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+            ok = false;
+            why = std::string("cannot rename ") + tmp + ": " + std::strerror(errno);
+        }
+        if (!ok) {
+            std::remove(tmp.c_str());
+            Log::Error("Graphics: cannot write the screenshot " + path + ": " + why);
+        }
         return ok;
     }
 

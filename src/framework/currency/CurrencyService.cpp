@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/currency/CurrencyMessages.hpp"
+#include "framework/utilities/NumberHelper.hpp"
 
 namespace maz {
 
@@ -29,7 +30,7 @@ CurrencyQuantity* CurrencyService::GetOrCreate(int currencyId) {
 void CurrencyService::CreditCurrency(int currencyId, int amount) {
     CurrencyQuantity* entry = GetOrCreate(currencyId);
     if (!entry) return;
-    entry->amount += amount;
+    entry->amount = SaturatingAdd(entry->amount, amount);
     const int balance = entry->amount; // listeners may add entries, which moves them
     _eventBus.Dispatch(CurrencyCreditedEvent(currencyId, amount));
     _eventBus.Dispatch(CurrencyChangedEvent(currencyId, balance));
@@ -38,7 +39,7 @@ void CurrencyService::CreditCurrency(int currencyId, int amount) {
 void CurrencyService::DebitCurrency(int currencyId, int amount) {
     CurrencyQuantity* entry = GetOrCreate(currencyId);
     if (!entry) return;
-    entry->amount = std::max(entry->amount - amount, 0);
+    entry->amount = SaturatingAdd(entry->amount, -static_cast<int64_t>(amount));
     const int balance = entry->amount;
     _eventBus.Dispatch(CurrencyDebitedEvent(currencyId, amount));
     _eventBus.Dispatch(CurrencyChangedEvent(currencyId, balance));

@@ -1,6 +1,7 @@
 #include "framework/inventory/InventoryService.hpp"
 
 #include "framework/inventory/InventoryMessages.hpp"
+#include "framework/utilities/NumberHelper.hpp"
 
 namespace maz {
 
@@ -25,7 +26,7 @@ ItemQuantity* InventoryService::GetOrCreate(int itemId) {
 void InventoryService::AddItem(int itemId, int amount) {
     ItemQuantity* entry = GetOrCreate(itemId);
     if (!entry) return;
-    entry->amount += amount;
+    entry->amount = SaturatingAdd(entry->amount, amount);
     const int count = entry->amount;
     _eventBus.Dispatch(InventoryItemAddedEvent(itemId, amount));
     _eventBus.Dispatch(InventoryItemChangedEvent(itemId, count));
@@ -34,7 +35,7 @@ void InventoryService::AddItem(int itemId, int amount) {
 void InventoryService::RemoveItem(int itemId, int amount) {
     ItemQuantity* entry = GetOrCreate(itemId);
     if (!entry) return;
-    entry->amount -= amount;
+    entry->amount = SaturatingAdd(entry->amount, -static_cast<int64_t>(amount), INT_MIN); // may go below 0
     const int count = entry->amount;
     _eventBus.Dispatch(InventoryItemRemovedEvent(itemId, amount));
     _eventBus.Dispatch(InventoryItemChangedEvent(itemId, count));

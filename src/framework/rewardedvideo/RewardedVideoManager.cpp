@@ -12,21 +12,23 @@ namespace maz {
 RewardedVideoManager::RewardedVideoManager() = default;
 RewardedVideoManager::~RewardedVideoManager() = default;
 
+// Ready on its first frame, whatever it finds: without a GameManager or an ad SDK there are simply
+// no videos to offer, and the start-up must not wait for them.
 void RewardedVideoManager::Start() {
+    _initialized = true;
     GameManager* gm = GameManager::Find();
     if (!gm || !gm->HasServices()) {
-        Log::Error("RewardedVideoManager: no GameManager with services in the scene");
+        Log::Error("RewardedVideoManager: no GameManager with services in the scene; no videos this run");
         return;
     }
     _sdk = gm->platformSdks().rewardedVideo.get();
     if (!_sdk) {
-        Log::Error("RewardedVideoManager: the platform has no rewarded-video SDK");
+        Log::Error("RewardedVideoManager: the platform has no rewarded-video SDK; no videos this run");
         return;
     }
     _controller = std::make_unique<RewardedVideoController>(gm->eventBus(),
                                                             gm->definitions().rewardedVideoSettings, *_sdk);
     _controller->Initialize();
-    _initialized = true;
 }
 
 void RewardedVideoManager::Update() {

@@ -1,17 +1,23 @@
 #include "framework/utilities/DataReader.hpp"
 
+#include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FileIo.hpp"
 #include "engine/platform/Log.hpp"
 
 namespace maz {
 
 using Json = nlohmann::json;
+
+namespace {
+constexpr std::size_t kMaxDataBytes = 4u << 20;
+// Designer numbers are positions, speeds, seconds: anything larger is a mistake.
+constexpr double kLargestFloat = 1.0e9;
+} // namespace
 
 struct DataReader::Impl {
     Json root;
@@ -21,14 +27,13 @@ struct DataReader::Impl {
 };
 
 DataReader::DataReader(std::string path) : _path(std::move(path)), _impl(std::make_unique<Impl>()) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) {
-        _problem = "cannot be opened";
+    // Designer data is small: a special file or one over the cap is refused unread.
+    FileIo::ReadResult read = FileIo::ReadWhole(_path, kMaxDataBytes);
+    if (!read.content) {
+        _problem = read.missing ? "cannot be opened (no such file)" : "cannot be read (" + read.error + ")";
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    _impl->root = Json::parse(text.str(), nullptr, false);
+    _impl->root = Json::parse(*read.content, nullptr, false);
     if (_impl->root.is_discarded()) {
         _problem = "is not valid JSON";
         return;
@@ -82,6 +87,10 @@ int DataReader::Int(std::string_view key, int fallback) {
         Fail(key, "not an integer");
         return fallback;
     }
+    if (value->is_number_unsigned() && value->get<unsigned long long>() > INT32_MAX) {
+        Fail(key, "out of range");
+        return fallback;
+    }
     const auto n = value->get<long long>();
     if (n < INT32_MIN || n > INT32_MAX) {
         Fail(key, "out of range");
@@ -102,7 +111,12 @@ float DataReader::Float(std::string_view key, float fallback) {
         Fail(key, "not a number");
         return fallback;
     }
-    return value->get<float>();
+    const double d = value->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kLargestFloat) {
+        Fail(key, "out of range");
+        return fallback;
+    }
+    return static_cast<float>(d);
 }
 
 std::string DataReader::String(std::string_view key) {
@@ -133,8 +147,11 @@ bool DataReader::Bool(std::string_view key, bool fallback) {
 Float3 DataReader::Vector3(std::string_view key, Float3 fallback) {
     const Json* value = J(Member(key, false));
     if (!value) return fallback;
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
-        !(*value)[2].is_number()) {
+    auto usable = [](const Json& n) {
+        return n.is_number() && std::isfinite(n.get<double>()) && std::fabs(n.get<double>()) <= kLargestFloat;
+    };
+    if (!value->is_array() || value->size() != 3 || !usable((*value)[0]) || !usable((*value)[1]) ||
+        !usable((*value)[2])) {
         Fail(key, "not a list of three numbers");
         return fallback;
     }

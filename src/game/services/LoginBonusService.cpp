@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
 #include "framework/notifications/NotificationService.hpp"
+#include "framework/utilities/NumberHelper.hpp"
 #include "framework/utilities/TimeHelper.hpp"
 #include "game/services/LoginBonusMessages.hpp"
 
@@ -25,7 +26,7 @@ void LoginBonusService::Login() {
     LoginBonusData& data = _loginBonusData;
     data.timePreviousLogin = data.timeCurrentLogin;
     data.timeCurrentLogin = TimeHelper::UtcTime();
-    data.numLogins += 1;
+    data.numLogins = SaturatingAdd(data.numLogins, 1);
 
     // At most one reminder pending: cancel the last one before scheduling 18:00 tomorrow.
     if (data.notificationId != 0) _notificationService.DeleteNotification(data.notificationId);
@@ -49,7 +50,7 @@ std::optional<CurrencyQuantity> LoginBonusService::GetLoginReward() const {
 
 std::optional<CurrencyQuantity> LoginBonusService::GetLoginRewardVideo() const {
     auto reward = GetLoginReward();
-    if (reward) reward->amount *= 2;
+    if (reward) reward->amount = SaturatingAdd(reward->amount, reward->amount);
     return reward;
 }
 

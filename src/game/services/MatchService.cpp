@@ -1,5 +1,6 @@
 #include "game/services/MatchService.hpp"
 
+#include "framework/utilities/NumberHelper.hpp"
 #include <algorithm>
 
 #include "framework/currency/CurrencyService.hpp"
@@ -81,8 +82,9 @@ void MatchService::UseTurns(int numTurns) {
 
 void MatchService::CollectVideoTurns() {
     if (NumAvailableVideos() == 0) return;
-    _matchData->numVideosViewed += 1;
-    _matchData->numTurmsAvailable += _matchData->numTurnsPerVideo;
+    _matchData->numVideosViewed = SaturatingAdd(_matchData->numVideosViewed, 1);
+    _matchData->numTurmsAvailable =
+        SaturatingAdd(_matchData->numTurmsAvailable, _matchData->numTurnsPerVideo);
     _eventBus.Dispatch(MatchVideosChangedEvent());
     _eventBus.Dispatch(MatchTurnsChangedEvent());
 }
@@ -94,7 +96,7 @@ std::vector<MatchReward> MatchService::GetRewards() const {
 std::vector<MatchReward> MatchService::GetRewardsDoubled() const {
     std::vector<MatchReward> doubled;
     for (const auto& reward : GetRewards())
-        doubled.emplace_back(reward.rewardId, reward.amount * 2);
+        doubled.emplace_back(reward.rewardId, SaturatingAdd(reward.amount, reward.amount));
     return doubled;
 }
 

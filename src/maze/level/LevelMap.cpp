@@ -1,6 +1,7 @@
 #include "maze/level/LevelMap.hpp"
 
 #include "bank/CurrencyType.hpp"
+#include "engine/platform/FileIo.hpp"
 #include "engine/resources/Resources.hpp"
 #include "maze/MazeTypes.hpp"
 
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,11 +29,17 @@ std::string Trim(std::string s) {
     return s;
 }
 
+// Numbers a piece may carry: speeds, distances, seconds, health. Anything beyond these is a typo
+// (or an attack), and would only overflow the physics and the timers.
+constexpr float kLargestPieceNumber = 1.0e6f;
+constexpr int kLargestPieceInt = 1'000'000;
+
 std::optional<float> ToFloat(const std::string& text) {
     std::string t = Trim(text);
     float v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return std::nullopt;
+    if (!std::isfinite(v) || std::fabs(v) > kLargestPieceNumber) return std::nullopt;
     return v;
 }
 
@@ -40,6 +48,7 @@ std::optional<int> ToInt(const std::string& text) {
     int v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return std::nullopt;
+    if (v < -kLargestPieceInt || v > kLargestPieceInt) return std::nullopt;
     return v;
 }
 
@@ -54,14 +63,126 @@ std::vector<std::string> SplitList(const std::string& text) {
     return out;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
+// Maps and tilesets are small; a file that is not a regular one, or larger than this, is refused
+// before it is read.
+constexpr std::size_t kMaxLevelFileBytes = 4u << 20;
+
+bool ReadFile(const std::string& path, std::string& out, std::string& why) {
+    FileIo::ReadResult read = FileIo::ReadWhole(path, kMaxLevelFileBytes);
+    if (!read.content) {
+        why = read.missing ? "no such file" : read.error;
+        return false;
+    }
+    out = std::move(*read.content);
     return true;
 }
+
+// Typed reads of the members of a Tiled JSON object. A missing member gives the fallback; one of
+// another kind, or out of range, gives the fallback too and adds one error naming the map, the
+// place and the field. Nothing here throws.
+class Fields {
+public:
+    Fields(std::vector<std::string>& errors, std::string mapName)
+        : _errors(errors), _mapName(std::move(mapName)) {}
+
+    void Error(const std::string& where, const std::string& what) {
+        _errors.push_back(_mapName + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+    size_t Count() const { return _errors.size(); }
+
+    int Int(const json& o, const char* key, int fallback, int lo, int hi, const std::string& where) {
+        const json* v = Find(o, key);
+        if (!v) return fallback;
+        long long n = 0;
+        if (v->is_number_unsigned()) {
+            const auto u = v->get<unsigned long long>();
+            n = u > static_cast<unsigned long long>(hi) ? static_cast<long long>(hi) + 1
+                                                        : static_cast<long long>(u);
+        } else if (v->is_number_integer()) {
+            n = v->get<long long>();
+        } else {
+            Bad(where, key, "expected a whole number");
+            return fallback;
+        }
+        if (n < lo || n > hi) {
+            Bad(where, key, "must be " + std::to_string(lo) + ".." + std::to_string(hi));
+            return fallback;
+        }
+        return static_cast<int>(n);
+    }
+
+    float Number(const json& o, const char* key, float fallback, float limit, const std::string& where) {
+        const json* v = Find(o, key);
+        if (!v) return fallback;
+        if (!v->is_number()) {
+            Bad(where, key, "expected a number");
+            return fallback;
+        }
+        const double d = v->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > limit) {
+            Bad(where, key, "must be within -" + Short(limit) + ".." + Short(limit));
+            return fallback;
+        }
+        return static_cast<float>(d);
+    }
+
+    std::string String(const json& o, const char* key, const std::string& fallback,
+                       const std::string& where) {
+        const json* v = Find(o, key);
+        if (!v) return fallback;
+        if (!v->is_string()) {
+            Bad(where, key, "expected a text");
+            return fallback;
+        }
+        return v->get<std::string>();
+    }
+
+    bool Bool(const json& o, const char* key, bool fallback, const std::string& where) {
+        const json* v = Find(o, key);
+        if (!v) return fallback;
+        if (!v->is_boolean()) {
+            Bad(where, key, "expected true or false");
+            return fallback;
+        }
+        return v->get<bool>();
+    }
+
+    // The list `key`, or nullptr when it is missing (or not a list: an error).
+    const json* Array(const json& o, const char* key, const std::string& where) {
+        const json* v = Find(o, key);
+        if (!v) return nullptr;
+        if (!v->is_array()) {
+            Bad(where, key, "expected a list");
+            return nullptr;
+        }
+        return v;
+    }
+
+    // Whether element `i` of list `key` is an object; an error otherwise.
+    bool IsObject(const json& element, const char* list, size_t i, const std::string& where) {
+        if (element.is_object()) return true;
+        Error(where, std::string(list) + "[" + std::to_string(i) + "] is not an object");
+        return false;
+    }
+
+private:
+    static const json* Find(const json& o, const char* key) {
+        if (!o.is_object()) return nullptr;
+        auto it = o.find(key);
+        return it == o.end() || it->is_null() ? nullptr : &*it;
+    }
+    void Bad(const std::string& where, const char* key, const std::string& what) {
+        Error(where, std::string("field \"") + key + "\" " + what);
+    }
+    static std::string Short(float v) {
+        std::ostringstream os;
+        os << v;
+        return os.str();
+    }
+
+    std::vector<std::string>& _errors;
+    std::string _mapName;
+};
 
 PieceProperty P(std::string name, std::string kind, bool required, std::string def, std::string meaning) {
     return {std::move(name), std::move(kind), required, std::move(def), std::move(meaning)};
@@ -189,17 +310,39 @@ bool CheckValue(const PieceProperty& prop, const std::string& value, std::string
     return true;
 }
 
-std::string PropertyText(const json& p) {
-    const json& v = p.contains("value") ? p["value"] : json();
+// A custom property's value as text; nullopt for a list or an object (Tiled writes neither).
+std::optional<std::string> PropertyText(const json& p) {
+    auto it = p.find("value");
+    if (it == p.end() || it->is_null()) return std::string();
+    const json& v = *it;
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_boolean()) return std::string(v.get<bool>() ? "true" : "false");
+    if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
     if (v.is_number()) {
         std::ostringstream os;
         os << v.get<double>();
         return os.str();
     }
-    return v.dump();
+    return std::nullopt;
+}
+
+// Reads a Tiled "properties" list into `out`.
+void ReadProperties(Fields& f, const json& owner, const std::string& where,
+                    std::map<std::string, std::string>& out) {
+    const json* list = f.Array(owner, "properties", where);
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& p = (*list)[i];
+        if (!f.IsObject(p, "properties", i, where)) continue;
+        const std::string name = f.String(p, "name", "", where + " property " + std::to_string(i));
+        std::optional<std::string> text = PropertyText(p);
+        if (!text) {
+            f.Error(where, "property \"" + name + "\" has a list or an object as its value");
+            continue;
+        }
+        out[name] = std::move(*text);
+    }
 }
 
 struct Tileset {
@@ -209,54 +352,67 @@ struct Tileset {
     std::map<int, CellKind> kinds;
 };
 
-bool LoadTileset(const json& ref, const std::string& baseDir, const std::string& mapName, Tileset& out,
-                 std::vector<std::string>& errors) {
-    out.firstGid = ref.value("firstgid", 1);
+bool LoadTileset(Fields& f, const json& ref, size_t index, const std::string& baseDir, Tileset& out) {
+    const std::string where = "tileset " + std::to_string(index);
+    const size_t before = f.Count();
+    out.firstGid = f.Int(ref, "firstgid", 1, 1, 0x1FFFFFFF, where);
     json ts;
     std::string tsDir = baseDir;
-    if (ref.contains("source")) {
-        std::string src = ref["source"].get<std::string>();
+    const json* source = ref.is_object() ? (ref.contains("source") ? &ref["source"] : nullptr) : nullptr;
+    if (source) {
+        if (!source->is_string()) {
+            f.Error(where, "field \"source\" expected a file name");
+            return false;
+        }
+        const std::string src = source->get<std::string>();
         std::filesystem::path p = std::filesystem::path(baseDir) / src;
-        std::string text;
-        if (!ReadFile(p.string(), text)) {
-            errors.push_back(mapName + ": tileset \"" + src + "\" cannot be read");
+        std::string text, why;
+        if (!ReadFile(p.string(), text, why)) {
+            f.Error("", "tileset \"" + src + "\" cannot be read (" + why + ")");
             return false;
         }
         ts = json::parse(text, nullptr, false);
         if (ts.is_discarded() || !ts.is_object()) {
-            errors.push_back(mapName + ": tileset \"" + src + "\" is not valid JSON");
+            f.Error("", "tileset \"" + src + "\" is not valid JSON");
             return false;
         }
         tsDir = p.parent_path().string();
     } else {
         ts = ref;
     }
-    out.columns = ts.value("columns", 8);
-    std::string image = ts.value("image", "");
+    out.columns = f.Int(ts, "columns", 8, 1, 4096, where);
+    std::string image = f.String(ts, "image", "", where);
     if (!image.empty()) {
         // A resource path relative to the asset root ("MAZ/Levels/tiles") for the shipped tileset;
         // an absolute path (without ".png") for a tileset kept elsewhere.
         namespace fs = std::filesystem;
-        fs::path ip = fs::weakly_canonical(fs::path(tsDir) / image).replace_extension();
         std::error_code ec;
-        fs::path rel = fs::relative(ip, fs::weakly_canonical(fs::path(Resources::Root())), ec);
-        const bool inside = !ec && !rel.empty() && rel.begin()->string() != "..";
-        out.image = inside ? rel.generic_string() : fs::absolute(ip).generic_string();
+        fs::path ip = fs::weakly_canonical(fs::path(tsDir) / image, ec);
+        if (ec) ip = fs::path(tsDir) / image;
+        ip.replace_extension();
+        std::error_code rootEc;
+        const fs::path root = fs::weakly_canonical(fs::path(Resources::Root()), rootEc);
+        fs::path rel = fs::relative(ip, root, ec);
+        const bool inside = !ec && !rootEc && !rel.empty() && rel.begin()->string() != "..";
+        fs::path abs = fs::absolute(ip, ec);
+        out.image = inside ? rel.generic_string() : (ec ? ip : abs).generic_string();
     }
-    if (ts.contains("tiles") && ts["tiles"].is_array()) {
-        for (const json& t : ts["tiles"]) {
-            int id = t.value("id", -1);
-            if (!t.contains("properties")) continue;
-            for (const json& p : t["properties"]) {
-                if (p.value("name", "") != "kind") continue;
-                std::string k = PropertyText(p);
-                out.kinds[id] = k == "hedge"   ? CellKind::Hedge
-                                : k == "water" ? CellKind::Water
-                                               : CellKind::Floor;
-            }
+    if (const json* tiles = f.Array(ts, "tiles", where)) {
+        for (size_t i = 0; i < tiles->size(); ++i) {
+            const json& t = (*tiles)[i];
+            if (!f.IsObject(t, "tiles", i, where)) continue;
+            const std::string tileWhere = where + " tile " + std::to_string(i);
+            const int id = f.Int(t, "id", -1, 0, 0x1FFFFFFF, tileWhere);
+            std::map<std::string, std::string> props;
+            ReadProperties(f, t, tileWhere, props);
+            auto kind = props.find("kind");
+            if (kind == props.end()) continue;
+            out.kinds[id] = kind->second == "hedge"   ? CellKind::Hedge
+                            : kind->second == "water" ? CellKind::Water
+                                                      : CellKind::Floor;
         }
     }
-    return true;
+    return f.Count() == before;
 }
 
 } // namespace
@@ -319,9 +475,9 @@ std::optional<SignalPair> ParseSignalPair(const std::string& text) {
 
 LevelLoadResult LoadLevelMap(const std::string& path) {
     LevelLoadResult r;
-    std::string text;
-    if (!ReadFile(path, text)) {
-        r.errors.push_back(path + ": cannot be read");
+    std::string text, why;
+    if (!ReadFile(path, text, why)) {
+        r.errors.push_back(path + ": cannot be read (" + why + ")");
         return r;
     }
     return ParseLevelMap(text, path, std::filesystem::path(path).parent_path().string());
@@ -337,29 +493,29 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
     };
     json doc = json::parse(jsonText, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
-    if (doc.value("orientation", "orthogonal") != "orthogonal")
+    Fields f(r.errors, mapName);
+    if (f.String(doc, "orientation", "orthogonal", "") != "orthogonal")
         return fail("only orthogonal maps are supported");
-    if (doc.value("infinite", false))
+    if (f.Bool(doc, "infinite", false, ""))
         return fail("infinite maps are not supported; untick \"Infinite\" in Tiled");
 
     LevelMap map;
     map.path = path;
-    map.width = doc.value("width", 0);
-    map.height = doc.value("height", 0);
-    map.tilePixels = doc.value("tilewidth", 64);
-    if (map.width <= 0 || map.height <= 0 || map.width > 256 || map.height > 256)
-        return fail("width and height must be 1..256 tiles");
-    if (map.tilePixels <= 0 || doc.value("tileheight", 64) != map.tilePixels)
-        return fail("tiles must be square");
-    if (doc.contains("properties") && doc["properties"].is_array())
-        for (const json& p : doc["properties"])
-            map.properties[p.value("name", "")] = PropertyText(p);
+    map.width = f.Int(doc, "width", 0, 0, 256, "");
+    map.height = f.Int(doc, "height", 0, 0, 256, "");
+    map.tilePixels = f.Int(doc, "tilewidth", 64, 1, 4096, "");
+    const int tileHeight = f.Int(doc, "tileheight", 64, 1, 4096, "");
+    if (!r.errors.empty()) return r;
+    if (map.width <= 0 || map.height <= 0) return fail("width and height must be 1..256 tiles");
+    if (tileHeight != map.tilePixels) return fail("tiles must be square");
+    ReadProperties(f, doc, "map", map.properties);
 
     std::vector<Tileset> tilesets;
-    if (doc.contains("tilesets") && doc["tilesets"].is_array())
-        for (const json& ref : doc["tilesets"]) {
+    if (const json* refs = f.Array(doc, "tilesets", ""))
+        for (size_t i = 0; i < refs->size(); ++i) {
+            if (!f.IsObject((*refs)[i], "tilesets", i, "")) continue;
             Tileset ts;
-            if (LoadTileset(ref, baseDir, mapName, ts, r.errors)) tilesets.push_back(ts);
+            if (LoadTileset(f, (*refs)[i], i, baseDir, ts)) tilesets.push_back(ts);
         }
     std::sort(tilesets.begin(), tilesets.end(), [](auto& a, auto& b) { return a.firstGid < b.firstGid; });
     if (!tilesets.empty()) {
@@ -379,25 +535,35 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         return it == best->kinds.end() ? CellKind::Floor : it->second;
     };
 
-    const size_t n = static_cast<size_t>(map.width * map.height);
+    const size_t n = static_cast<size_t>(map.width) * static_cast<size_t>(map.height);
     map.cells.assign(n, CellKind::Empty);
     map.floorTiles.assign(n, -1);
     map.hedgeTiles.assign(n, -1);
     int objectLayers = 0;
-    if (!doc.contains("layers") || !doc["layers"].is_array()) return fail("has no layers");
-    for (const json& layer : doc["layers"]) {
-        std::string type = layer.value("type", "");
-        std::string lname = layer.value("name", "");
+    const json* layers = f.Array(doc, "layers", "");
+    if (!layers) return r.errors.empty() ? fail("has no layers") : r;
+    for (size_t li = 0; li < layers->size(); ++li) {
+        const json& layer = (*layers)[li];
+        if (!f.IsObject(layer, "layers", li, "")) continue;
+        const std::string lname = f.String(layer, "name", "", "layer " + std::to_string(li));
+        const std::string where = "layer \"" + lname + "\"";
+        const std::string type = f.String(layer, "type", "", where);
         if (type == "tilelayer") {
-            if (layer.contains("encoding") && layer["encoding"] != "csv")
-                return fail("layer \"" + lname + "\" must use CSV tile layer format (Map > Map Properties)");
-            if (!layer.contains("data") || !layer["data"].is_array() || layer["data"].size() != n)
-                return fail("layer \"" + lname + "\" has no tile data of the map's size");
-            const json& data = layer["data"];
+            if (f.String(layer, "encoding", "csv", where) != "csv")
+                return fail(where + " must use CSV tile layer format (Map > Map Properties)");
+            const json* data = f.Array(layer, "data", where);
+            if (!data || data->size() != n) return fail(where + " has no tile data of the map's size");
             for (int row = 0; row < map.height; ++row)
                 for (int x = 0; x < map.width; ++x) {
                     // Tiled rows go top to bottom; ours bottom to top.
-                    uint32_t gid = data[static_cast<size_t>(row * map.width + x)].get<uint32_t>();
+                    const size_t at =
+                        static_cast<size_t>(row) * static_cast<size_t>(map.width) + static_cast<size_t>(x);
+                    const json& cell = (*data)[at];
+                    if (!cell.is_number_unsigned() || cell.get<unsigned long long>() > 0xFFFFFFFFull) {
+                        return fail(where + ": tile " + std::to_string(at) +
+                                    " is not a tile number (a whole number 0..4294967295)");
+                    }
+                    const auto gid = static_cast<uint32_t>(cell.get<unsigned long long>());
                     int local = -1;
                     CellKind k = resolve(gid, local);
                     if (k == CellKind::Empty) continue;
@@ -414,18 +580,30 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
                 }
         } else if (type == "objectgroup") {
             ++objectLayers;
-            if (!layer.contains("objects")) continue;
+            const json* objects = f.Array(layer, "objects", where);
+            if (!objects) continue;
             const float heightPx = static_cast<float>(map.height * map.tilePixels);
             const float scale = LevelMap::kTileUnits / static_cast<float>(map.tilePixels);
-            for (const json& o : layer["objects"]) {
+            // Positions within a generous margin of any map; beyond it a piece is surely a typo.
+            constexpr float kLimit = 1.0e7f;
+            for (size_t oi = 0; oi < objects->size(); ++oi) {
+                const json& o = (*objects)[oi];
+                if (!f.IsObject(o, "objects", oi, where)) continue;
+                const std::string ow = where + " object " + std::to_string(oi);
+                const size_t before = f.Count();
                 LevelPiece piece;
-                piece.id = o.value("id", 0);
-                piece.className = o.contains("class") ? o.value("class", "") : o.value("type", "");
-                piece.name = o.value("name", "");
-                float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
-                float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
+                piece.id =
+                    f.Int(o, "id", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ow);
+                const std::string cls = f.String(o, "class", "", ow);
+                piece.className = o.contains("class") ? cls : f.String(o, "type", "", ow);
+                piece.name = f.String(o, "name", "", ow);
+                float x = f.Number(o, "x", 0.0f, kLimit, ow), y = f.Number(o, "y", 0.0f, kLimit, ow);
+                float w = f.Number(o, "width", 0.0f, kLimit, ow), h = f.Number(o, "height", 0.0f, kLimit, ow);
+                const bool point = f.Bool(o, "point", false, ow);
+                ReadProperties(f, o, ow, piece.properties);
+                if (f.Count() != before) continue; // reported; the map is refused
                 float cx = x + w / 2, cy = y + h / 2;
-                if (o.value("point", false)) {
+                if (point) {
                     cx = x;
                     cy = y;
                     w = h = 0;
@@ -437,13 +615,11 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
                 piece.cellX = static_cast<int>(std::floor(cx / static_cast<float>(map.tilePixels)));
                 piece.cellY =
                     static_cast<int>(std::floor((heightPx - cy) / static_cast<float>(map.tilePixels)));
-                if (o.contains("properties") && o["properties"].is_array())
-                    for (const json& p : o["properties"])
-                        piece.properties[p.value("name", "")] = PropertyText(p);
                 map.pieces.push_back(std::move(piece));
             }
         }
     }
+    if (!r.errors.empty()) return r;
     if (objectLayers == 0) r.errors.push_back(mapName + ": has no object layer with the pieces");
 
     // Every piece: a known class and well-formed properties.

@@ -2,10 +2,13 @@
 
 #include "engine/platform/PlatformTestSupport.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <vector>
 
 namespace maz {
 namespace {
@@ -103,14 +106,6 @@ TEST(PrefsCorruptTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"binary", std::string("\0\xff\x01", 3)},
         {"trailing garbage", "{} x"},
         {"not an object", "[1,2]"},
-        {"unknown section", "{\"bool\":{\"a\":true}}"},
-        {"section not an object", "{\"string\":[\"a\"]}"},
-        {"string in int", "{\"int\":{\"a\":\"1\"}}"},
-        {"fraction in int", "{\"int\":{\"a\":1.5}}"},
-        {"int out of range", "{\"int\":{\"a\":2147483648}}"},
-        {"number in string", "{\"string\":{\"a\":1}}"},
-        {"float out of range", "{\"float\":{\"a\":1e39}}"},
-        {"one key, two types", "{\"int\":{\"a\":1},\"string\":{\"a\":\"x\"}}"},
     };
     PinnedClock clock(static_cast<double>(kNow));
     for (const auto& c : cases) {
@@ -125,7 +120,6 @@ TEST(PrefsCorruptTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         store.SetInt("stale", 1);
         EXPECT_FALSE(store.Open(file));
         EXPECT_FALSE(store.HasKey("stale"));
-        EXPECT_FALSE(store.HasKey("a"));
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(ReadFile(aside), c.content);
         ASSERT_EQ(log.lines.size(), 1u);
@@ -138,6 +132,121 @@ TEST(PrefsCorruptTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(kept.FromJsonText(c.content));
         EXPECT_EQ(kept.GetString("gamestate"), "keep");
     }
+}
+
+TEST(PrefsCorruptTest, BadEntriesAreDroppedOneByOneTheRestLoadsAndTheOriginalIsKept) {
+    const struct {
+        const char* name;
+        std::string bad; // one more member of the file, beside the good entries
+    } cases[] = {
+        {"unknown section", "\"bool\":{\"a\":true}"},
+        {"section not an object", "\"float\":[\"a\"]"},
+        {"string in int", "\"int\":{\"a\":\"1\",\"good\":7}"},
+        {"fraction in int", "\"int\":{\"a\":1.5,\"good\":7}"},
+        {"int out of range", "\"int\":{\"a\":2147483648,\"good\":7}"},
+        {"huge int", "\"int\":{\"a\":18446744073709551615,\"good\":7}"},
+        {"float out of range", "\"float\":{\"a\":1e39}"},
+        {"one key, two types", "\"float\":{\"a\":1}"},
+    };
+    PinnedClock clock(static_cast<double>(kNow));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string file = folder.File("prefs.json");
+        const std::string aside = file + ".corrupt-" + std::to_string(kNow);
+        const bool hasInt = std::string(c.bad).rfind("\"int\"", 0) == 0;
+        const std::string content = std::string("{") + (hasInt ? "" : "\"int\":{\"good\":7,\"a\":2},") +
+                                    "\"string\":{\"gamestate\":\"{}\"}," + c.bad + "}";
+        WriteFile(file, content);
+        LogCapture log;
+
+        PreferenceStore store;
+        EXPECT_TRUE(store.Open(file));
+        EXPECT_EQ(store.GetInt("good"), 7);
+        EXPECT_EQ(store.GetString("gamestate"), "{}");
+        if (hasInt || std::string(c.name) == "one key, two types") {
+            EXPECT_FALSE(store.HasKey("a"));
+        }
+        EXPECT_EQ(ReadFile(file), content); // nothing written yet
+        EXPECT_EQ(ReadFile(aside), content);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2); // the entry dropped, the original kept
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+        // Given directly, such a text is refused as a whole.
+        PreferenceStore strict;
+        EXPECT_FALSE(strict.FromJsonText(content));
+    }
+}
+
+TEST_F(PrefsTest, AFolderOrASpecialFileIsNeitherReadNorMoved) {
+    fs::create_directories(file);
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_TRUE(store.Path().empty()); // this run keeps its values in memory
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_directory(file));
+
+    const std::string fifo = folder.File("fifo.json");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PreferenceStore piped; // would wait forever for a writer if it opened the FIFO to read
+    EXPECT_FALSE(piped.Open(fifo));
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    PreferenceStore device;
+    EXPECT_FALSE(device.Open("/dev/zero"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+TEST_F(PrefsTest, OnlyTheNewestFewUnreadableFilesAreKept) {
+    for (int i = 0; i < 8; ++i) {
+        WriteFile(file, "bad " + std::to_string(i));
+        PreferenceStore store;
+        EXPECT_FALSE(store.Open(file));
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
+            kept.push_back(ReadFile(entry.path().string()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"bad 3", "bad 4", "bad 5", "bad 6", "bad 7"}));
+}
+
+TEST_F(PrefsTest, SafePointsOfOneFrameAreOneWriteThatCarriesEveryWritersValues) {
+    const std::string trace = folder.File("trace.txt");
+    PreferenceStore::SetSaveTrace(trace);
+    PreferenceStore store;
+    store.Open(file);
+    int state = 1;
+    const int writer = store.AddWriter([&] { store.SetInt("state", state); });
+    EXPECT_TRUE(store.SaveIfRequested()); // nothing asked: nothing written
+    EXPECT_FALSE(fs::exists(file));
+
+    store.RequestSave();
+    state = 2;
+    store.RequestSave();
+    EXPECT_TRUE(store.SaveRequested());
+    EXPECT_TRUE(store.SaveIfRequested());
+    EXPECT_FALSE(store.SaveRequested());
+    EXPECT_TRUE(store.SaveIfRequested()); // the request was used up
+    PreferenceStore onDisk;
+    onDisk.Open(file);
+    EXPECT_EQ(onDisk.GetInt("state"), 2);
+
+    store.RemoveWriter(writer);
+    state = 3;
+    ASSERT_TRUE(store.Save());
+    onDisk.Open(file);
+    EXPECT_EQ(onDisk.GetInt("state"), 2);
+    PreferenceStore::SetSaveTrace("");
+
+    // The trace names each write's text before and after it, and that text is the file's.
+    const std::string hash = PreferenceStore::TextHash(ReadFile(file));
+    const std::string lines = ReadFile(trace);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 4) << lines;
+    EXPECT_NE(lines.rfind("saved " + hash + "\n"), std::string::npos) << lines;
 }
 
 TEST_F(PrefsTest, FreshStoreSavesWithoutTouchingTheAsideFiles) {

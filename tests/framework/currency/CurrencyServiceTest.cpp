@@ -1,6 +1,8 @@
 #include "framework/messaging/Subscription.hpp"
 #include <gtest/gtest.h>
 
+#include "framework/currency/CurrencyQuantity.hpp"
+
 #include "framework/currency/CurrencyId.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
 #include "framework/currency/CurrencyService.hpp"
@@ -59,6 +61,20 @@ TEST_F(CurrencyServiceTest, DebitFloorsAtZeroAndReportsTheRequestedAmount) {
     service.DebitCurrency(Health, 10);
     EXPECT_EQ(service.GetAmount(Health), 0);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"debited(2,10)", "changed(2,0)"}));
+}
+
+TEST_F(CurrencyServiceTest, CreditsAndDebitsSaturateInsteadOfOverflowing) {
+    balances.Add(CurrencyQuantity(Coins, 2147483647));
+    service.CreditCurrency(Coins, 5);
+    EXPECT_EQ(service.GetAmount(Coins), 2147483647);
+    service.CreditCurrency(Coins, 2147483647);
+    EXPECT_EQ(service.GetAmount(Coins), 2147483647);
+    service.DebitCurrency(Coins, -2147483647 - 1); // a debit of INT_MIN is no credit past the top
+    EXPECT_EQ(service.GetAmount(Coins), 2147483647);
+    service.DebitCurrency(Coins, 2147483647);
+    EXPECT_EQ(service.GetAmount(Coins), 0);
+    service.CreditCurrency(Coins, -2147483647 - 1);
+    EXPECT_EQ(service.GetAmount(Coins), 0);
 }
 
 TEST_F(CurrencyServiceTest, CommandsOnTheBusActLikeTheDirectCalls) {
