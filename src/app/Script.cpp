@@ -27,7 +27,7 @@ constexpr float kLongestDuration = 1.0e6f;
 
 // ---- parsing -------------------------------------------------------------------------------
 
-enum class Args { None, Numbers, Frames, Key, Path, File, PathAndText };
+enum class Args { None, Numbers, Frames, Key, Path, File, PathAndText, SecondsAndPath };
 
 struct CommandSpec {
     std::string_view name;
@@ -53,6 +53,7 @@ constexpr CommandSpec kCommands[] = {
     {"expect-object", ScriptOp::ExpectObject, Args::Path, 0, "PATH"},
     {"expect-no-object", ScriptOp::ExpectNoObject, Args::Path, 0, "PATH"},
     {"expect-text", ScriptOp::ExpectText, Args::PathAndText, 0, "PATH TEXT"},
+    {"wait-for", ScriptOp::WaitFor, Args::SecondsAndPath, 0, "SECONDS PATH"},
     {"quit", ScriptOp::Quit, Args::None, 0, ""},
 };
 
@@ -165,6 +166,20 @@ std::string ParseCommand(std::string_view line, ScriptCommand& cmd) {
         if (!IsKeyName(key)) return "'" + key + "' is not a key name (left, space, escape, ...)";
         if (*s > kLongestDuration) return "'" + words.back() + "' seconds is longer than a script may hold";
         cmd.path = key;
+        return "";
+    }
+    case Args::SecondsAndPath: {
+        size_t end = 0;
+        while (end < rest.size() && !IsSpace(rest[end]))
+            ++end;
+        std::string_view seconds = rest.substr(0, end), path = Trim(rest.substr(end));
+        if (seconds.empty() || path.empty()) return "expected '" + usage + "'";
+        auto s = Format::ParseFloat(seconds);
+        if (!s || !std::isfinite(*s) || *s < 0)
+            return "'" + std::string(seconds) + "' is not a number of seconds >= 0 (" + usage + ")";
+        if (!SplitObjectPath(path)) return "bad PATH '" + std::string(path) + "'";
+        cmd.args[0] = *s;
+        cmd.path = std::string(path);
         return "";
     }
     case Args::File:
@@ -426,6 +441,11 @@ bool ScriptRunner::Step(const ScriptCommand& cmd, int step, Scene& scene, Script
         return false;
     case ScriptOp::ExpectObject:
         if (!ResolveObjectPath(scene, cmd.path)) Fail(cmd, "no active object at that path");
+        return false;
+    case ScriptOp::WaitFor:
+        if (ResolveObjectPath(scene, cmd.path)) return false;
+        if (step < FramesFor(a[0], _dt)) return true;
+        Fail(cmd, "no active object at that path after " + Format::OneDecimal(a[0]) + " s");
         return false;
     case ScriptOp::ExpectNoObject:
         if (GameObject* obj = ResolveObjectPath(scene, cmd.path))

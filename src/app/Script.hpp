@@ -11,6 +11,7 @@
 //   tap-object PATH            pause                    resume
 //   screenshot FILE            expect-object PATH       expect-no-object PATH
 //   expect-text PATH TEXT      (PATH in double quotes when it holds spaces; "\n" in TEXT is a line break)
+//   wait-for SECONDS PATH      (holds until the object is active; fails after SECONDS)
 //
 // X Y are screen pixels from the top-left corner. A PATH is an object's name (the first active object
 // of that name anywhere in the scene) with an optional dotted child path below it after a '/':
@@ -22,6 +23,7 @@
 //   press / release     one frame       tap / tap-object   two frames (press, then release)
 //   drag                press, one frame per step of S (at least one), release: S/dt + 2 frames
 //   stick / key         held for S (at least one frame), let go as the next command starts
+//   wait-for S PATH     none when the object is there, else frames until it is (at most S)
 #include "engine/core/Math.hpp"
 
 #include <optional>
@@ -50,6 +52,7 @@ enum class ScriptOp {
     ExpectObject,
     ExpectNoObject,
     ExpectText,
+    WaitFor,
     Quit,
 };
 

@@ -27,11 +27,12 @@ TEST(ScriptParseTest, EveryCommandWithItsArguments) {
                          "expect-text \"WorldMapLevel 3/Label\" Level 3\n"
                          "expect-text Title   Two\\nlines  \n"
                          "expect-text Empty\n"
+                         "wait-for 2.5 WorldMapLevel 3/Label\n"
                          "quit\n";
     auto r = ParseScript(source, "t.txt");
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& c = r.script.commands;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 19u);
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].args[0], 0.5f);
     EXPECT_EQ(c[0].line, 3);
@@ -67,8 +68,11 @@ TEST(ScriptParseTest, EveryCommandWithItsArguments) {
     EXPECT_EQ(c[15].text, "Two\nlines");
     EXPECT_EQ(c[16].path, "Empty");
     EXPECT_EQ(c[16].text, "");
-    EXPECT_EQ(c[17].op, ScriptOp::Quit);
-    EXPECT_EQ(c[17].line, 20);
+    EXPECT_EQ(c[17].op, ScriptOp::WaitFor);
+    EXPECT_EQ(c[17].args[0], 2.5f);
+    EXPECT_EQ(c[17].path, "WorldMapLevel 3/Label");
+    EXPECT_EQ(c[18].op, ScriptOp::Quit);
+    EXPECT_EQ(c[18].line, 21);
 }
 
 TEST(ScriptParseTest, BadLinesNameFileLineAndProblem) {
@@ -111,6 +115,9 @@ TEST(ScriptParseTest, BadLinesNameFileLineAndProblem) {
         {"expect-text \"Open Popup", "PATH has no closing quote"},
         {"expect-text \"A\"B", "expected a space after the quoted PATH"},
         {"expect-text \"\" x", "bad PATH ''"},
+        {"wait-for LegalPopup", "expected 'wait-for SECONDS PATH'"},
+        {"wait-for soon LegalPopup", "'soon' is not a number of seconds"},
+        {"wait-for 2 Popup/", "bad PATH 'Popup/'"},
     };
     for (const Case& c : cases) {
         auto r = ParseScript(std::string("frames 1\n# fine\n") + c.line + "\nquit\n", "dir/t.txt");

@@ -132,6 +132,28 @@ TEST_F(ScriptRunnerTest, WaitHoldsWholeFramesAndInstantCommandsShareAFrame) {
     EXPECT_EQ(Play("# nothing\n").size(), 0u);
 }
 
+class Spawner final : public Component {
+    MAZ_COMPONENT(Spawner, Component)
+public:
+    int frames = 0;
+    void Update() override {
+        if (++frames == 5) scene().CreateObject("Late");
+    }
+};
+
+// An object appearing at frame 5 ends the wait there; an object already there takes no frame; one
+// that never comes fails after the time.
+TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectComesOrTheTimeIsUp) {
+    Make("Spawner")->AddComponent<Spawner>();
+    EXPECT_EQ(Play("wait-for 1 Late\n").size(), 5u);
+    EXPECT_EQ(runner->failureCount(), 0);
+    EXPECT_EQ(Play("wait-for 1 Late\nframes 1\n").size(), 1u);
+    EXPECT_EQ(Play("wait-for 0.05 Never\n").size(), 3u);
+    ASSERT_EQ(runner->failureCount(), 1);
+    EXPECT_NE(runner->failures()[0].find("t.txt:1: wait-for 0.05 Never: no active object"), std::string::npos)
+        << runner->failures()[0];
+}
+
 TEST_F(ScriptRunnerTest, DragPressesMovesInStepsAndReleasesAtTheEnd) {
     auto f = Play("drag 0 960 100 760 0.05\n"); // 3 steps at 1/60
     ASSERT_EQ(f.size(), 5u);
