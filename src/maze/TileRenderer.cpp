@@ -1,8 +1,10 @@
 #include "maze/TileRenderer.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Graphics.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace maz {
 
@@ -37,15 +39,28 @@ void TileRenderer::Draw(const RenderView& view) {
     const Affine m = transform().WorldMatrix();
     const float tw = static_cast<float>(tilePixels) / static_cast<float>(tileset->width);
     const float th = static_cast<float>(tilePixels) / static_cast<float>(tileset->height);
-    // A hair inside each tile so neighbours never bleed into each other when scaled.
-    const float inset = 0.5f / static_cast<float>(std::max(tileset->width, 1));
+    // Unturned tiles land on whole pixels, so neighbours share their edges exactly (no seams); the
+    // backend keeps each to its own texels (Graphics::DrawTile).
+    const bool axisAligned = m.b == 0 && m.c == 0;
+    const float inset = 0.5f / static_cast<float>(std::max(tileset->width, 1)); // turned tiles only
     for (const Tile& t : _tiles) {
-        int col = t.id % columns, row = t.id / columns;
-        Rect uv{col * tw + inset, 1.0f - (row + 1) * th + inset, tw - 2 * inset, th - 2 * inset};
-        maz::Bounds wb{m.Apply({t.rect.x, t.rect.y, 0}),
-                       m.Apply({t.rect.x + t.rect.w, t.rect.y + t.rect.h, 0})};
-        if (!view.Sees(wb)) continue;
-        DrawSpriteQuad(view, tileset.get(), m, t.rect, color, false, false, uv);
+        const int col = t.id % columns, row = t.id / columns;
+        const Rect uv{col * tw, 1.0f - (row + 1) * th, tw, th};
+        const Vec3 a = m.Apply({t.rect.x, t.rect.y, 0}),
+                   b = m.Apply({t.rect.x + t.rect.w, t.rect.y + t.rect.h, 0});
+        if (!view.Sees({{std::min(a.x, b.x), std::min(a.y, b.y), a.z},
+                        {std::max(a.x, b.x), std::max(a.y, b.y), a.z}}))
+            continue;
+        if (!axisAligned) {
+            const Rect inner{uv.x + inset, uv.y + inset, uv.w - 2 * inset, uv.h - 2 * inset};
+            DrawSpriteQuad(view, tileset.get(), m, t.rect, color, false, false, inner);
+            continue;
+        }
+        const Vec2 sa = view.ToScreen(a), sb = view.ToScreen(b);
+        const float x0 = std::round(sa.x), y0 = std::round(sa.y), x1 = std::round(sb.x),
+                    y1 = std::round(sb.y);
+        if (x0 == x1 || y0 == y1) continue;
+        view.graphics.DrawTile(tileset.get(), {x0, y0, x1 - x0, y1 - y0}, uv, color);
     }
 }
 

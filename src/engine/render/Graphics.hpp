@@ -32,6 +32,11 @@ public:
     virtual Vec2 MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth = 0) = 0;
     virtual void DrawText(std::string_view text, Vec2 anchor, float fontSize, bool bold, Color color,
                           TextAlign align, float maxWidth = 0, float rotationDegrees = 0) = 0;
+    // One tile of a tile sheet: the region uv (0..1, v from the bottom) onto the whole-pixel
+    // rectangle `pixels` (x0 > x1 or y0 > y1 mirrors). Neighbouring tiles share their edges, so a
+    // backend keeps each tile to its own texels: the software renderer copies them unfiltered, a GPU
+    // samples half a texel inside the region. Default: a quad.
+    virtual void DrawTile(const Sprite* sheet, Rect pixels, Rect uv, Color tint);
     // PNG of what was last drawn.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // One pixel of what was last drawn (origin bottom-left); transparent when out of range.

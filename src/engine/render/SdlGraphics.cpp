@@ -117,10 +117,33 @@ public:
         if (sprite) {
             tex = TextureFor(*sprite);
             if (!tex) return;
+            SetNearest(tex, false);
         }
         if (tex && _software &&
             TryCopy(tex, sprite->width, sprite->height, sprite->opaque, corners, uvs, tint))
             return;
+        PushQuad(tex, corners, uvs, ToSdl(tint));
+    }
+
+    void DrawTile(const Sprite* sheet, Rect px, Rect uv, Color tint) override {
+        if (!sheet || tint.a <= 0) return;
+        SDL_Texture* tex = TextureFor(*sheet);
+        if (!tex) return;
+        const Vec2 corners[4] = {
+            {px.x, px.y}, {px.x + px.w, px.y}, {px.x + px.w, px.y + px.h}, {px.x, px.y + px.h}};
+        if (_software) {
+            const Vec2 uvs[4] = {
+                {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+            SetNearest(tex, true);
+            if (TryCopy(tex, sheet->width, sheet->height, sheet->opaque, corners, uvs, tint)) return;
+            SetNearest(tex, false);
+        }
+        const float iu = 0.5f / static_cast<float>(std::max(sheet->width, 1)),
+                    iv = 0.5f / static_cast<float>(std::max(sheet->height, 1));
+        const Vec2 uvs[4] = {{uv.x + iu, uv.y + iv},
+                             {uv.x + uv.w - iu, uv.y + iv},
+                             {uv.x + uv.w - iu, uv.y + uv.h - iv},
+                             {uv.x + iu, uv.y + uv.h - iv}};
         PushQuad(tex, corners, uvs, ToSdl(tint));
     }
 
@@ -290,13 +313,26 @@ private:
         if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
         const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
         const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
-        const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                           static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
-        if (src.w <= 0 || src.h <= 0 || x1 - x0 <= 0 || y1 - y0 <= 0) return true; // nothing to see
+        if (u1 - u0 < 0.5f || v1 - v0 < 0.5f || x1 - x0 <= 0 || y1 - y0 <= 0) return true; // nothing to see
         int flip = SDL_FLIP_NONE;
         if ((c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0) flip |= SDL_FLIP_HORIZONTAL;
         if ((c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0) flip |= SDL_FLIP_VERTICAL;
-        const SDL_FRect dst{x0, static_cast<float>(_h) - y1, x1 - x0, y1 - y0};
+        // SDL's rows run down from the top.
+        float dx0 = x0, dx1 = x1, dy0 = static_cast<float>(_h) - y1, dy1 = static_cast<float>(_h) - y0;
+        float su0 = u0, su1 = u1, sv0 = v0, sv1 = v1;
+        const float w = static_cast<float>(_w), h = static_cast<float>(_h);
+        if (dx1 <= 0 || dy1 <= 0 || dx0 >= w || dy0 >= h) return true; // off screen
+        // Cut what lies off screen, texels included: a scaled copy reaching past the target makes SDL
+        // scale the whole rectangle into a temporary surface first (hundreds of megabytes for a
+        // picture seen through a badly sized camera). The cut texel edge is rounded to a whole
+        // texel, which stretches the visible part by at most half a texel.
+        ClipSpan(dx0, dx1, w, su0, su1, (flip & SDL_FLIP_HORIZONTAL) != 0);
+        ClipSpan(dy0, dy1, h, sv0, sv1, (flip & SDL_FLIP_VERTICAL) != 0);
+        const SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)),
+                           static_cast<int>(std::lround(su1 - su0)),
+                           static_cast<int>(std::lround(sv1 - sv0))};
+        if (src.w <= 0 || src.h <= 0 || dx1 - dx0 <= 0 || dy1 - dy0 <= 0) return true;
+        const SDL_FRect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
         Flush();
         const SDL_Color col = ToSdl(tint);
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
@@ -304,6 +340,37 @@ private:
         SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return true;
+    }
+
+    // Tiles are copied unfiltered; one texture at a time is switched to that (SDL reads the mode
+    // when it runs the queued copies, so the queue is run first).
+    void SetNearest(SDL_Texture* tex, bool nearest) {
+        if ((_nearestTexture == tex) == nearest) return;
+        SDL_RenderFlush(_renderer);
+        if (nearest) {
+            if (_nearestTexture) SDL_SetTextureScaleMode(_nearestTexture, SDL_ScaleModeLinear);
+            _nearestTexture = tex;
+        } else {
+            _nearestTexture = nullptr;
+        }
+        SDL_SetTextureScaleMode(tex, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+
+    // Cuts the span [d0, d1] of target pixels to [0, size] and its texels [s0, s1] with it (mirrored
+    // when flipped), rounding the texel ends that were cut to whole texels.
+    static void ClipSpan(float& d0, float& d1, float size, float& s0, float& s1, bool flipped) {
+        if (d0 >= 0 && d1 <= size) return;
+        const float k = (s1 - s0) / (d1 - d0);
+        const float cutLow = std::max(0.0f, -d0) * k, cutHigh = std::max(0.0f, d1 - size) * k;
+        d0 = std::max(d0, 0.0f);
+        d1 = std::min(d1, size);
+        if (flipped) {
+            if (cutHigh > 0) s0 = std::round(s0 + cutHigh);
+            if (cutLow > 0) s1 = std::round(s1 - cutLow);
+        } else {
+            if (cutLow > 0) s0 = std::round(s0 + cutLow);
+            if (cutHigh > 0) s1 = std::round(s1 - cutHigh);
+        }
     }
 
     void Flush() {
@@ -331,6 +398,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
+    SDL_Texture* _nearestTexture = nullptr; // the texture switched to unfiltered copies
     bool _software = false;
     std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
     TextCache _text;
@@ -379,6 +447,13 @@ std::unique_ptr<Graphics> Graphics::CreateOffscreen(int width, int height) {
         return nullptr;
     }
     return std::make_unique<SdlGraphics>(nullptr, renderer, surface, width, height);
+}
+
+void Graphics::DrawTile(const Sprite* sheet, Rect px, Rect uv, Color tint) {
+    const Vec2 corners[4] = {
+        {px.x, px.y}, {px.x + px.w, px.y}, {px.x + px.w, px.y + px.h}, {px.x, px.y + px.h}};
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    DrawQuad(sheet, corners, uvs, tint);
 }
 
 namespace Screen {

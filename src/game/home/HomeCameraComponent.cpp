@@ -8,6 +8,10 @@
 namespace maz {
 
 void HomeCameraComponent::Start() {
+    Fit();
+}
+
+void HomeCameraComponent::Fit() {
     _camera = gameObject().GetComponent<Camera>();
     if (HomeSceneComponent* homeScene = homeSceneComponent.Get()) {
         sceneMin = homeScene->GetMin();

@@ -16,6 +16,7 @@ public:
     Ref<HomeSceneComponent> homeSceneComponent; // set by the screen
     Vec3 sceneMin, sceneMax, screenWorldMin, screenWorldMax;
 
+    void Fit(); // what Start does: the screen calls it before the camera's first draw
     void Start() override;
 
 private:

@@ -45,7 +45,9 @@ void HomeScreen::Show(const AbstractScreenParameters* /*parameters*/) {
     GameObject* cameraObject = scene.CreateObject("HomeCamera", Vec3{0, 0, -10});
     auto* cameraComponent = cameraObject->AddComponent<Camera>();
     cameraComponent->orthographicSize = 1;
-    cameraObject->AddComponent<HomeCameraComponent>()->homeSceneComponent = sceneComponent;
+    auto* fitter = cameraObject->AddComponent<HomeCameraComponent>();
+    fitter->homeSceneComponent = sceneComponent;
+    fitter->Fit(); // before its first draw
     cameraComponent->MakeCurrent();
     homeCamera = cameraObject;
     camera = cameraComponent;

@@ -8,6 +8,10 @@
 namespace maz {
 
 void LegalCameraComponent::Start() {
+    Fit();
+}
+
+void LegalCameraComponent::Fit() {
     _camera = gameObject().GetComponent<Camera>();
     if (LegalSceneComponent* legalScene = legalSceneComponent.Get()) {
         sceneMin = legalScene->GetMin();

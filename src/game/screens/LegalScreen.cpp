@@ -42,6 +42,7 @@ void LegalScreen::SetupCamera() {
     auto* fitter = cameraObject->AddComponent<LegalCameraComponent>();
     if (GameObject* scene = legalScene.Get())
         fitter->legalSceneComponent = scene->GetComponent<LegalSceneComponent>();
+    fitter->Fit(); // fitted before it first draws: a size-1 view would blow the picture up 17 times
     cameraComponent->MakeCurrent();
     legalCamera = cameraObject;
     camera = cameraComponent;

@@ -10,6 +10,10 @@
 namespace maz {
 
 void WorldMapCameraComponent::Start() {
+    Fit();
+}
+
+void WorldMapCameraComponent::Fit() {
     _camera = gameObject().GetComponent<Camera>();
     if (WorldMapSceneComponent* map = worldMapSceneComponent.Get()) {
         sceneMin = map->GetMin();
@@ -19,9 +23,10 @@ void WorldMapCameraComponent::Start() {
     // whatever the screen's shape (a view shorter than a sector would otherwise open mid-sector).
     Vec3 p = transform().position();
     p.y = sceneMin.y;
-    transform().SetPosition(p);
     dragTargetPosition = p;
     FitAndMeasure();
+    p.y = CameraFit::ClampY(p.y, sceneMin.y, sceneMax.y, screenWorldSize().y); // as the first frame ends
+    transform().SetPosition(p);
 }
 
 void WorldMapCameraComponent::Update() {

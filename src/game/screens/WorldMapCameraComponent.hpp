@@ -24,6 +24,7 @@ public:
     float sceneWidth() const { return sceneMax.x - sceneMin.x; }
     Vec3 screenWorldSize() const { return screenWorldMax - screenWorldMin; }
 
+    void Fit(); // what Start does: the screen calls it before the camera's first draw
     void Start() override;
     void Update() override;
 

@@ -52,6 +52,7 @@ void WorldMapScreen::SetupWorldMapCamera() {
     auto* fitter = cameraObject->AddComponent<WorldMapCameraComponent>();
     if (GameObject* map = worldMap.Get())
         fitter->worldMapSceneComponent = map->GetComponent<WorldMapSceneComponent>();
+    fitter->Fit(); // before its first draw
     cameraComponent->MakeCurrent();
     worldMapCamera = cameraObject;
     camera = cameraComponent;
