@@ -23,6 +23,8 @@ namespace maz {
 
 namespace {
 
+constexpr const char* kBootBackground = "MAZ/Images/Legal/legal_bg";
+
 GameObject* Named(Scene& scene, const char* name, std::string_view tag) {
     GameObject* g = scene.CreateObject(name);
     if (!tag.empty()) g->SetTag(tag);
@@ -59,7 +61,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
 
     // Shown until the start-up is through.
     GameObject* background = scene.CreateObject("SceneBackground", Vec3{0, 0, 50});
-    if (SpritePtr bg = Resources::LoadSprite("MAZ/Images/Legal/legal_bg")) {
+    if (SpritePtr bg = Resources::LoadSprite(kBootBackground)) {
         auto* sr = background->AddComponent<SpriteRenderer>();
         sr->sprite = bg;
     }
@@ -100,8 +102,11 @@ void RegisterGameScenes(const BootOptions& options) {
                                     scene.Instantiate("LoadingScreen");
                                 },
                                 {}});
+    // Only the art the first frame of the game shows is loaded behind the loading screen; every
+    // screen loads the rest of its own art when it is built (decoding all of it up front took most
+    // of the start-up and kept every picture in memory for the whole run).
     SceneLoader::RegisterScene("Game", {[options](Scene& scene) { BuildBootScene(scene, options); },
-                                        [] { return SpritesUnder("MAZ"); }});
+                                        [] { return std::vector<std::string>{kBootBackground}; }});
 }
 
 } // namespace maz

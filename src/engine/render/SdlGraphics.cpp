@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace maz {
@@ -47,8 +48,10 @@ public:
         _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         if (_window) MakeTarget();
         Screen::SetSize(_w, _h);
+        _releaseListener = Resources::AddReleaseListener([this](uint64_t serial) { ForgetTexture(serial); });
     }
     ~SdlGraphics() override {
+        Resources::RemoveReleaseListener(_releaseListener);
         _text.Clear();
         for (auto& [serial, tex] : _spriteTextures)
             SDL_DestroyTexture(tex);
@@ -267,15 +270,17 @@ private:
         if (auto it = _spriteTextures.find(sprite.serial); it != _spriteTextures.end()) {
             tex = it->second;
         } else {
-            if (!sprite.surface) return nullptr;
+            if (_failedUploads.count(sprite.serial) || !Resources::DecodePixels(mut)) return nullptr;
             tex = SDL_CreateTextureFromSurface(_renderer, static_cast<SDL_Surface*>(sprite.surface));
             if (!tex) {
                 Log::Error("Graphics: cannot upload " + sprite.path + ": " + SDL_GetError());
+                _failedUploads.insert(sprite.serial);
                 return nullptr;
             }
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
             _spriteTextures.emplace(sprite.serial, tex);
+            Resources::DropPixels(mut); // the texture holds them now
         }
         mut.texture = tex;
         mut.textureOwner = _id;
@@ -342,6 +347,17 @@ private:
         return true;
     }
 
+    // A sprite went: so does its texture.
+    void ForgetTexture(uint64_t serial) {
+        _failedUploads.erase(serial);
+        auto it = _spriteTextures.find(serial);
+        if (it == _spriteTextures.end()) return;
+        if (it->second == _batchTexture) Flush();
+        if (it->second == _nearestTexture) _nearestTexture = nullptr;
+        SDL_DestroyTexture(it->second);
+        _spriteTextures.erase(it);
+    }
+
     // Tiles are copied unfiltered; one texture at a time is switched to that (SDL reads the mode
     // when it runs the queued copies, so the queue is run first).
     void SetNearest(SDL_Texture* tex, bool nearest) {
@@ -401,6 +417,8 @@ private:
     SDL_Texture* _nearestTexture = nullptr; // the texture switched to unfiltered copies
     bool _software = false;
     std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
+    std::unordered_set<uint64_t> _failedUploads; // reported once
+    int _releaseListener = 0;
     TextCache _text;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,17 +34,22 @@ struct Manifest {
     std::unordered_map<std::string, SpriteFields> sprites;
 };
 
+constexpr size_t kRecentSprites = 64; // kept alive after their last user went
+
 struct State {
     std::string root = MAZ_ASSET_DIR;
     std::optional<Manifest> manifest; // loaded on first sprite load
-    std::unordered_map<std::string, SpritePtr> sprites;
+    std::unordered_map<std::string, std::weak_ptr<Sprite>> sprites;
+    std::deque<SpritePtr> recent;            // the last sprites asked for, oldest first
     std::unordered_set<std::string> missing; // paths already reported
+    std::vector<std::pair<int, std::function<void(uint64_t)>>> releaseListeners;
+    int nextListener = 0;
     bool imageInit = false;
 };
 
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State; // never destroyed: sprites may outlive every other static
+    return *s;
 }
 
 uint64_t NextSerial() {
@@ -134,14 +140,29 @@ void ReportMissing(const std::string& path, const std::string& why) {
         Log::Warning("Resources: no sprite at \"" + path + "\" (" + why + ")");
 }
 
+// Every pixel fully opaque. 32-bit pixels are read as words against the alpha mask (one compare a
+// pixel, stopping at the first see-through one); other formats go through SDL per pixel.
 bool IsOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
+    const SDL_PixelFormat* f = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) && !f->palette) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool opaque = true;
-    const int bpp = surface->format->BytesPerPixel;
+    const int bpp = f->BytesPerPixel;
     for (int y = 0; y < surface->h && opaque; ++y) {
         const uint8_t* row =
             static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        if (bpp == 4 && f->Amask) {
+            const uint32_t mask = f->Amask;
+            for (int x = 0; x < surface->w; ++x) {
+                uint32_t px;
+                std::memcpy(&px, row + static_cast<size_t>(x) * 4, 4);
+                if ((px & mask) != mask) {
+                    opaque = false;
+                    break;
+                }
+            }
+            continue;
+        }
         for (int x = 0; x < surface->w; ++x) {
             uint32_t px = 0;
             std::memcpy(&px, row + x * bpp, static_cast<size_t>(std::min(bpp, 4)));
@@ -157,17 +178,55 @@ bool IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
-SpritePtr MakeSprite(SDL_Surface* surface) {
+SpritePtr MakeSprite(SDL_Surface* surface, int width, int height) {
     auto* raw = new Sprite;
     raw->serial = NextSerial();
     raw->surface = surface;
-    raw->width = surface ? surface->w : 0;
-    raw->height = surface ? surface->h : 0;
+    raw->width = width;
+    raw->height = height;
     raw->opaque = surface && IsOpaque(surface);
     return SpritePtr(raw, [](Sprite* sp) {
         if (sp->surface) SDL_FreeSurface(static_cast<SDL_Surface*>(sp->surface));
+        for (auto& [id, listener] : S().releaseListeners)
+            listener(sp->serial);
         delete sp;
     });
+}
+
+// Width and height from a PNG's header (signature, then the IHDR chunk); false when the file is
+// missing or no PNG.
+bool PngSize(const std::string& file, int& width, int& height, std::string& why) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        why = SDL_GetError();
+        return false;
+    }
+    uint8_t head[24];
+    const size_t n = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWclose(rw);
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        why = "not a PNG file";
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        why = "bad PNG size";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+void KeepRecent(const SpritePtr& sprite) {
+    State& s = S();
+    s.recent.push_back(sprite);
+    if (s.recent.size() > kRecentSprites) s.recent.pop_front();
 }
 
 } // namespace
@@ -180,6 +239,7 @@ void SetRoot(const std::string& assetRoot) {
     s.root = assetRoot;
     s.manifest.reset();
     s.sprites.clear();
+    s.recent.clear();
     s.missing.clear();
 }
 
@@ -195,7 +255,13 @@ std::string FullPath(const std::string& resourcePath, const std::string& extensi
 
 SpritePtr LoadSprite(const std::string& path) {
     State& s = S();
-    if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+    if (auto it = s.sprites.find(path); it != s.sprites.end()) {
+        if (SpritePtr alive = it->second.lock()) {
+            KeepRecent(alive);
+            return alive;
+        }
+        s.sprites.erase(it);
+    }
     if (s.missing.count(path)) return nullptr;
     if (path.empty() || path.back() == '/') {
         ReportMissing(path, "a folder, not a sprite");
@@ -206,18 +272,58 @@ SpritePtr LoadSprite(const std::string& path) {
         s.imageInit = true;
     }
     const std::string file = FullPath(path, ".png");
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-        ReportMissing(path, IMG_GetError());
+    int width = 0, height = 0;
+    std::string why;
+    if (!PngSize(file, width, height, why)) {
+        ReportMissing(path, why);
         return nullptr;
     }
-    SpritePtr sprite = MakeSprite(surface);
+    SpritePtr sprite = MakeSprite(nullptr, width, height);
     sprite->path = path;
+    sprite->file = file;
     sprite->pixelsPerUnit = Pick<float>(path, &SpriteFields::ppu, 100.0f);
     sprite->pivot = Pick<Vec2>(path, &SpriteFields::pivot, Vec2{0.5f, 0.5f});
     sprite->border = Pick<std::array<int, 4>>(path, &SpriteFields::border, {0, 0, 0, 0});
-    s.sprites.emplace(path, sprite);
+    s.sprites[path] = sprite;
+    KeepRecent(sprite);
     return sprite;
+}
+
+bool DecodePixels(Sprite& sprite) {
+    if (sprite.surface) return true;
+    State& s = S();
+    if (sprite.file.empty() || s.missing.count(sprite.path)) return false;
+    SDL_Surface* surface = IMG_Load(sprite.file.c_str());
+    if (surface && (surface->w != sprite.width || surface->h != sprite.height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        SDL_SetError("its size changed since it was loaded");
+    }
+    if (!surface) {
+        if (s.missing.insert(sprite.path).second)
+            Log::Warning("Resources: cannot decode the sprite \"" + sprite.path + "\" (" + IMG_GetError() +
+                         ")");
+        return false;
+    }
+    sprite.surface = surface;
+    sprite.opaque = IsOpaque(surface);
+    return true;
+}
+
+void DropPixels(Sprite& sprite) {
+    if (!sprite.surface || sprite.file.empty()) return;
+    SDL_FreeSurface(static_cast<SDL_Surface*>(sprite.surface));
+    sprite.surface = nullptr;
+}
+
+int AddReleaseListener(std::function<void(uint64_t)> listener) {
+    State& s = S();
+    s.releaseListeners.emplace_back(++s.nextListener, std::move(listener));
+    return s.nextListener;
+}
+
+void RemoveReleaseListener(int id) {
+    std::erase_if(S().releaseListeners, [id](const auto& l) { return l.first == id; });
 }
 
 SpritePtr CreateSprite(const std::string& name, int width, int height, const uint8_t* rgba,
@@ -232,7 +338,7 @@ SpritePtr CreateSprite(const std::string& name, int width, int height, const uin
     } else {
         SDL_FillRect(surface, nullptr, 0xffffffffu);
     }
-    SpritePtr sprite = MakeSprite(surface);
+    SpritePtr sprite = MakeSprite(surface, width, height);
     sprite->path = name;
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
     sprite->pivot = pivot;
@@ -252,6 +358,7 @@ void Clear() {
     State& s = S();
     s.manifest.reset();
     s.sprites.clear();
+    s.recent.clear();
     s.missing.clear();
 }
 

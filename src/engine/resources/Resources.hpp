@@ -1,11 +1,17 @@
 #pragma once
 // Resources by path, relative to the asset root: "MAZ/Images/Doors/img_gate-close_01" is
 // <root>/MAZ/Images/Doors/img_gate-close_01.png. Loads are cached: the same path gives the same
-// object (data shared by identity). A missing resource gives nullptr / nullopt.
+// object while it is in use (data shared by identity). A missing resource gives nullptr / nullopt.
+//
+// A loaded sprite knows its size from the file's header; its pixels are decoded when it is first
+// drawn, and dropped again once the backend has its texture (they are decoded anew should another
+// backend need them). A sprite nobody holds any more goes, and its textures with it; the last few
+// dozen sprites asked for are kept in any case, so a screen one goes back to is there at once.
 #include "engine/core/Math.hpp"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +25,12 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom-left
     std::array<int, 4> border{0, 0, 0, 0}; // 9-slice: left, bottom, right, top (pixels)
     void* texture = nullptr;               // backend texture, created on first draw
-    void* surface = nullptr;               // decoded pixels (SDL_Surface), kept for re-upload
+    void* surface = nullptr;               // decoded pixels (SDL_Surface) while needed, see DecodePixels
+    std::string file;                      // the file the pixels come from ("" made in memory: kept)
     uint64_t textureOwner = 0;             // id of the backend that made `texture` (0: none)
     uint64_t serial = 0;                   // unique per sprite object, never reused
-    bool opaque = false;                   // every pixel fully opaque: may be drawn without blending
+    bool opaque = false;                   // every pixel fully opaque: may be drawn without blending (known
+                                           // once decoded)
     Vec2 SizeUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
 };
@@ -38,6 +46,15 @@ std::optional<std::string> LoadText(const std::string& path); // tries path, pat
 // For plain-colour quads, generated art and tests.
 SpritePtr CreateSprite(const std::string& name, int width, int height, const uint8_t* rgba,
                        float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+// The sprite's pixels in `surface`, decoding the file when they are not there; false (one log line
+// per path) when the file cannot be decoded.
+bool DecodePixels(Sprite& sprite);
+// Frees the decoded pixels when they can be decoded again (a backend has made its texture).
+void DropPixels(Sprite& sprite);
+// Called with a sprite's serial when the sprite goes (backends free its textures); returns an id
+// for RemoveReleaseListener.
+int AddReleaseListener(std::function<void(uint64_t serial)> listener);
+void RemoveReleaseListener(int id);
 void Clear(); // drops the caches and the manifest (tests)
 } // namespace Resources
 
