@@ -1,5 +1,7 @@
 #include "templates/maze/MazeTemplates.hpp"
 
+#include "templates/skills/SkillTemplates.hpp"
+
 namespace maz {
 
 void RegisterMazeTemplates() {
@@ -13,6 +15,7 @@ void RegisterMazeTemplates() {
     maze_templates::RegisterMazeUi();
     maze_templates::RegisterManagers();
     maze_templates::RegisterBank();
+    RegisterSkillTemplates();
 }
 
 } // namespace maz
