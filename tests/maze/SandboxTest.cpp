@@ -57,10 +57,10 @@ TEST_F(Sandbox, RendersALevelMidPlay) {
 
 namespace {
 
-// The first level from the start to the exit with the stick alone: every coin reaches the bank and
-// the bank's keys hold them after a pause.
-TEST_F(Sandbox, LevelOneIsWalkedToTheExit) {
-    BuildMazeSandbox(scene, MAZManager::ShippedLevels()[0]);
+// The first level after the teaching ones (world-map level 6) from the start to the exit with the stick
+// alone: every coin reaches the bank and the bank's keys hold them after a pause.
+TEST_F(Sandbox, LevelSixIsWalkedToTheExit) {
+    BuildMazeSandbox(scene, MAZManager::ShippedLevels()[5]);
     Frames(2);
     auto* match = scene.FindObjectOfType<SandboxMatchComponent>();
     ASSERT_NE(match, nullptr);

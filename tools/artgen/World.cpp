@@ -11,6 +11,7 @@ namespace art {
 namespace {
 
 constexpr int W = 1080, H = 1920;
+constexpr int kSectors = 5;
 constexpr float kPi = 3.14159265f;
 
 // The world-map path: centre x for a global height gy (0 at the bottom of sector 1, growing upwards).
@@ -243,7 +244,7 @@ Canvas marker(int state) { // 0 locked, 1 unlocked, 2 finished
 Canvas sector(int s) {
     Canvas c(W, H);
     const Col common = hex(0x96cc62);
-    const Col theme[4] = {hex(0xa6d86a), hex(0x78b85a), hex(0x9ed47a), hex(0xc8c86a)};
+    const Col theme[5] = {hex(0xa6d86a), hex(0x78b85a), hex(0x9ed47a), hex(0xc8c86a), hex(0xb2dc8e)};
     c.fill(rrect(540, 960, 540, 960, 0), [&](float x, float y) {
         float w = std::sin(kPi * y / float(H));
         Col b = mix(common, theme[s], w);
@@ -457,8 +458,8 @@ void genWorld() {
     const std::string M = "MAZ/Images/WorldMap/";
     R.folderPpu[M] = 54.0f;
     R.folderNotes[M] = "1080 px = 20 units; sectors 1080x1920 stack upwards";
-    for (int s = 0; s < 4; ++s) {
-        const char* themes[4] = {"meadow", "forest", "lake", "autumn"};
+    for (int s = 0; s < kSectors; ++s) {
+        const char* themes[kSectors] = {"meadow", "forest", "lake", "autumn", "orchard"};
         R.add(M + "sector_" + std::to_string(s + 1), sector(s),
               std::string("world-map sector ") + std::to_string(s + 1) + " (" + themes[s] +
                   "); the path continues into the next sector");
@@ -540,7 +541,7 @@ void genWorld() {
              "starts at "
              "g = (n - 1) * 1920). Good marker spots, 8 per sector, in sector pixels from its top-left "
              "corner:\n\n";
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < kSectors; ++s) {
             o << "- sector_" << s + 1 << ":";
             for (int k = 0; k < 8; ++k) {
                 float local = 160 + float(k) * (1600.0f / 7.0f);
