@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/platform/Log.hpp"
+#include "framework/utilities/DataReader.hpp"
 #include "game/GameDefinitions.hpp"
 
 namespace maz {
@@ -48,6 +50,19 @@ TEST(GameDefinitionsTest, TheShippedDataLoadsCleanly) {
     EXPECT_EQ(d.rewardedVideoSettings.GetPlacementMapping("worldmap"), nullptr);
 }
 
+TEST(GameDefinitionsTest, EveryShippedFileIsBuiltInAsItIsOnDisk) {
+    const std::string folder = std::string(MAZ_ASSET_DIR) + "/MAZ/Data/";
+    for (const char* name :
+         {"currencies.json", "items.json", "loginbonus.json", "companions.json", "homefields.json",
+          "rewardedvideo.json", "worldmap.json", "worldmap_catalogue.json"}) {
+        std::ifstream in(folder + name, std::ios::binary);
+        const std::string disk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(disk.empty()) << name;
+        EXPECT_EQ(std::string(BuiltInDataFile(name)), disk) << name;
+    }
+    EXPECT_TRUE(BuiltInDataFile("nothing.json").empty());
+}
+
 TEST(GameDefinitionsTest, ABadFileGivesOneLineNamingFileAndFieldAndTheDefaults) {
     struct Case {
         const char* text;
@@ -66,12 +81,27 @@ TEST(GameDefinitionsTest, ABadFileGivesOneLineNamingFileAndFieldAndTheDefaults) 
         return LoadHomeSceneDefinition(p).homeFieldDefinitionCollection.fields.size() == 3;
     };
     auto videos = [](const std::string& p) { return LoadRewardedVideoSettings(p).placements.size() == 4; };
+    // A broken world map falls back to the built-in one, on which every level can be played.
+    auto worldMap = [](const std::string& p) {
+        const WorldMapDefinition map = LoadWorldMapDefinition(p);
+        size_t levels = 0;
+        for (const auto& sector : map.sectors)
+            levels += sector.levels.size();
+        return levels == 32 && map.FindLevelDefinition(1) && !map.FindLevelDefinition(1)->rewards.empty();
+    };
     const Case cases[] = {
         {R"({"currencies":[{"currencyId":1,"code":"c","defaultAmount":"lots"}]})",
          "currencies[0].defaultAmount", currencies},
         {R"({"currencies":[{"currencyId":1,"code":"c","defaultAmount":1},{"currencyId":1,"code":"d","defaultAmount":1}]})",
          "currencies[1].currencyId", currencies},
         {R"({"currency":[]})", "currencies", currencies},
+        {R"({"currencies":[]})", "must define coins", currencies},
+        {R"({"currencies":[{"currencyId":1,"code":"c","defaultAmount":1}]})", "health (currencyId 2)",
+         currencies},
+        {R"({"currencies":[{"currencyId":1e30,"code":"c","defaultAmount":1}]})", "currencies[0].currencyId",
+         currencies},
+        {R"({"currencies":[{"currencyId":18446744073709551615,"code":"c","defaultAmount":1}]})",
+         "currencies[0].currencyId", currencies},
         {R"({"currencies":[{"currencyId":1,)", "not valid JSON", currencies},
         {R"({"notificationTitle":"t","notificationText":"x","items":[{"currencyId":1,"amount":5,"duration":60},)"
          R"({"currencyId":1,"amount":9,"duration":30}]})",
@@ -80,6 +110,10 @@ TEST(GameDefinitionsTest, ABadFileGivesOneLineNamingFileAndFieldAndTheDefaults) 
         {R"({"background":"b","templateHomeField":"t","fields":[{"fieldId":1,"position":[1,2],"resourceId":1,"amount":1}]})",
          "fields[0].position", homeFields},
         {R"({"appKey":"k","placements":[7]})", "placements[0]", videos},
+        {R"({"assetIdLevel":"level","sectors":[]})", "sectors", worldMap},
+        {R"({"assetIdLevel":"level","sectors":[{"background":"b","min":[0,0,0],"max":[1e300,1,0],"levels":[]}]})",
+         "sectors[0].max", worldMap},
+        {R"([1,2,3])", "not a JSON object", worldMap},
     };
     const std::string path = ::testing::TempDir() + "maz_bad_definitions.json";
     for (const auto& c : cases) {
@@ -97,6 +131,12 @@ TEST(GameDefinitionsTest, ABadFileGivesOneLineNamingFileAndFieldAndTheDefaults) 
     EXPECT_EQ(LoadItemDefinitions(path).items.size(), 3u); // a missing file
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("cannot be opened"), std::string::npos);
+    // Special files are refused unread: neither read forever nor waited on.
+    EXPECT_TRUE(worldMap("/dev/zero"));
+    EXPECT_TRUE(currencies(::testing::TempDir()));
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[1].find("is not a regular file"), std::string::npos) << log.lines[1];
+    EXPECT_NE(log.lines[2].find("is a folder"), std::string::npos) << log.lines[2];
 }
 
 } // namespace

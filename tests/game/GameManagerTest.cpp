@@ -11,6 +11,10 @@
 #include "templates/game/GameTemplates.hpp"
 #include "templates/ui/UiTemplates.hpp"
 
+#include "framework/messaging/MessageBuses.hpp"
+#include "game/services/LoginBonusMessages.hpp"
+#include "game/services/MatchMessages.hpp"
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,6 +117,40 @@ TEST_F(GameManagerTest, PausingSavesTheStateAndResumingDoesNot) {
     std::string saved = PreferenceStore::Global().GetString("gamestate");
     EXPECT_NE(saved.find("\"currencies\""), std::string::npos);
     EXPECT_NE(saved.find("\"items\""), std::string::npos);
+}
+
+TEST_F(GameManagerTest, EverySafePointAsksForOneWriteThatCarriesTheStateAsItIsThen) {
+    PreferenceStore& prefs = PreferenceStore::Global();
+    Boot();
+    Frames(10);
+    prefs.Save(); // the start-up's own safe points (a login) are behind us
+    ASSERT_FALSE(prefs.SaveRequested());
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a credit", [&] { gm->currencyService().CreditCurrency(1, 20); }},
+        {"a purchase", [&] { gm->currencyService().DebitCurrency(1, 5); }},
+        {"a won level", [&] { gm->eventBus().Dispatch(MatchFinishedEvent(1)); }},
+        {"a lost match", [&] { gm->eventBus().Dispatch(MatchOverEvent(1)); }},
+        {"a collected reward", [&] { gm->eventBus().Dispatch(MatchRewardCollectedEvent()); }},
+        {"a collected login bonus", [&] { gm->eventBus().Dispatch(LoginBonusCollectedEvent()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        c.act(); // two in one frame are still one write
+        EXPECT_TRUE(prefs.SaveRequested());
+        prefs.Save();
+        EXPECT_FALSE(prefs.SaveRequested());
+    }
+    // The text written is the state at the moment of the write.
+    gm->currencyService().CreditCurrency(1, 7);
+    const int coins = gm->currencyService().GetAmount(1);
+    prefs.Save();
+    auto saved = GameStateData::FromJsonText(prefs.GetString("gamestate"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->data.currencies.FindById(1)->amount, coins);
 }
 
 TEST_F(GameManagerTest, MusicPreferenceOtherThanOneTurnsTheMusicOff) {

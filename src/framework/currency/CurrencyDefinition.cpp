@@ -13,8 +13,8 @@ CurrencyDefinitionCollection CurrencyDefinitionCollection::Defaults() {
     });
 }
 
-CurrencyDefinitionCollection LoadCurrencyDefinitions(const std::string& path) {
-    DataReader reader(path);
+namespace {
+CurrencyDefinitionCollection ReadCurrencyDefinitions(DataReader& reader) {
     CurrencyDefinitionCollection collection;
     std::set<int> ids;
     reader.List("currencies", [&](int) {
@@ -29,8 +29,17 @@ CurrencyDefinitionCollection LoadCurrencyDefinitions(const std::string& path) {
         if (d.defaultAmount < 0) reader.Fail("defaultAmount", "must not be negative");
         collection.currencies.push_back(std::move(d));
     });
-    if (!reader.Finish()) return CurrencyDefinitionCollection::Defaults();
+    // The game pays in coins and charges lives in health: without both no match can start.
+    if (!reader.Failed() && (!ids.count(1) || !ids.count(2)))
+        reader.Fail("currencies", "must define coins (currencyId 1) and health (currencyId 2)");
     return collection;
+}
+} // namespace
+
+CurrencyDefinitionCollection LoadCurrencyDefinitions(const std::string& path) {
+    return LoadDesignerData<CurrencyDefinitionCollection>(
+        path, "currencies.json", ReadCurrencyDefinitions,
+        [] { return CurrencyDefinitionCollection::Defaults(); });
 }
 
 } // namespace maz

@@ -14,8 +14,8 @@ ItemDefinitionCollection ItemDefinitionCollection::Defaults() {
     });
 }
 
-ItemDefinitionCollection LoadItemDefinitions(const std::string& path) {
-    DataReader reader(path);
+namespace {
+ItemDefinitionCollection ReadItemDefinitions(DataReader& reader) {
     ItemDefinitionCollection collection;
     std::set<int> ids;
     reader.List("items", [&](int) {
@@ -28,8 +28,13 @@ ItemDefinitionCollection LoadItemDefinitions(const std::string& path) {
         if (!ids.insert(d.itemId).second) reader.Fail("itemId", "listed twice");
         collection.items.push_back(std::move(d));
     });
-    if (!reader.Finish()) return ItemDefinitionCollection::Defaults();
     return collection;
+}
+} // namespace
+
+ItemDefinitionCollection LoadItemDefinitions(const std::string& path) {
+    return LoadDesignerData<ItemDefinitionCollection>(path, "items.json", ReadItemDefinitions,
+                                                      [] { return ItemDefinitionCollection::Defaults(); });
 }
 
 } // namespace maz

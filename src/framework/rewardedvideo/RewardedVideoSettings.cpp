@@ -15,8 +15,8 @@ RewardedVideoSettings RewardedVideoSettings::Defaults() {
     return s;
 }
 
-RewardedVideoSettings LoadRewardedVideoSettings(const std::string& path) {
-    DataReader reader(path);
+namespace {
+RewardedVideoSettings ReadRewardedVideoSettings(DataReader& reader) {
     RewardedVideoSettings settings;
     settings.appKey = reader.String("appKey");
     std::set<std::string> keys;
@@ -29,8 +29,13 @@ RewardedVideoSettings LoadRewardedVideoSettings(const std::string& path) {
         if (!keys.insert(m.placementKey).second) reader.Fail("placementKey", "listed twice");
         settings.placements.push_back(std::move(m));
     });
-    if (!reader.Finish()) return RewardedVideoSettings::Defaults();
     return settings;
+}
+} // namespace
+
+RewardedVideoSettings LoadRewardedVideoSettings(const std::string& path) {
+    return LoadDesignerData<RewardedVideoSettings>(path, "rewardedvideo.json", ReadRewardedVideoSettings,
+                                                   [] { return RewardedVideoSettings::Defaults(); });
 }
 
 } // namespace maz

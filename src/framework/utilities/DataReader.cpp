@@ -8,6 +8,7 @@
 
 #include "engine/platform/FileIo.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/resources/EmbeddedAssets.hpp"
 
 namespace maz {
 
@@ -33,7 +34,16 @@ DataReader::DataReader(std::string path) : _path(std::move(path)), _impl(std::ma
         _problem = read.missing ? "cannot be opened (no such file)" : "cannot be read (" + read.error + ")";
         return;
     }
-    _impl->root = Json::parse(*read.content, nullptr, false);
+    Parse(*read.content);
+}
+
+DataReader::DataReader(FromText, std::string name, std::string_view text)
+    : _path(std::move(name)), _impl(std::make_unique<Impl>()) {
+    Parse(text);
+}
+
+void DataReader::Parse(std::string_view text) {
+    _impl->root = Json::parse(text, nullptr, false);
     if (_impl->root.is_discarded()) {
         _problem = "is not valid JSON";
         return;
@@ -44,6 +54,10 @@ DataReader::DataReader(std::string path) : _path(std::move(path)), _impl(std::ma
     }
     _impl->stack.push_back(&_impl->root);
     _impl->paths.emplace_back();
+}
+
+std::string_view BuiltInDataFile(std::string_view name) {
+    return EmbeddedAsset("MAZ/Data/" + std::string(name));
 }
 
 DataReader::~DataReader() = default;
@@ -197,7 +211,7 @@ void DataReader::Object(std::string_view key, const std::function<void()>& insid
 
 bool DataReader::Finish() {
     if (!Failed()) return true;
-    Log::Error(_path + ": " + _problem + "; using the built-in defaults");
+    Log::Error(_path + ": " + _problem + "; using the built-in data");
     return false;
 }
 

@@ -15,6 +15,9 @@ namespace maz {
 class DataReader {
 public:
     explicit DataReader(std::string path);
+    // Reads TEXT, named NAME in messages (the built-in copy of a file).
+    struct FromText {};
+    DataReader(FromText, std::string name, std::string_view text);
     ~DataReader();
     DataReader(const DataReader&) = delete;
     DataReader& operator=(const DataReader&) = delete;
@@ -44,6 +47,7 @@ public:
 
 private:
     struct Impl;
+    void Parse(std::string_view text);
     const void* Member(std::string_view key, bool required);
     std::string FieldPath(std::string_view key) const;
 
@@ -51,5 +55,27 @@ private:
     std::string _problem;
     std::unique_ptr<Impl> _impl;
 };
+
+// The built-in copy of a designer data file, by its name below "MAZ/Data/" ("worldmap.json").
+std::string_view BuiltInDataFile(std::string_view name);
+
+// Loads designer data with READ (a function of a DataReader returning T) from PATH. A missing or
+// bad file (one log line) falls back to the copy of BUILT_IN_NAME that shipped with the program,
+// and only should that fail too, to DEFAULTS().
+template <class T, class Read, class Defaults>
+T LoadDesignerData(const std::string& path, std::string_view builtInName, Read&& read, Defaults&& defaults) {
+    {
+        DataReader reader(path);
+        T value = read(reader);
+        if (reader.Finish()) return value;
+    }
+    const std::string_view text = BuiltInDataFile(builtInName);
+    if (!text.empty()) {
+        DataReader reader(DataReader::FromText{}, "the built-in " + std::string(builtInName), text);
+        T value = read(reader);
+        if (reader.Finish()) return value;
+    }
+    return defaults();
+}
 
 } // namespace maz

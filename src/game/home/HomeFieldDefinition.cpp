@@ -36,8 +36,8 @@ HomeSceneDefinition HomeSceneDefinition::Defaults() {
     return d;
 }
 
-HomeSceneDefinition LoadHomeSceneDefinition(const std::string& path) {
-    DataReader reader(path);
+namespace {
+HomeSceneDefinition ReadHomeSceneDefinition(DataReader& reader) {
     HomeSceneDefinition scene;
     scene.background = reader.String("background");
     scene.templateHomeField = reader.String("templateHomeField");
@@ -58,8 +58,13 @@ HomeSceneDefinition LoadHomeSceneDefinition(const std::string& path) {
         f.resourceId = static_cast<ResourceId>(resource);
         scene.homeFieldDefinitionCollection.fields.push_back(std::move(f));
     });
-    if (!reader.Finish()) return HomeSceneDefinition::Defaults();
     return scene;
+}
+} // namespace
+
+HomeSceneDefinition LoadHomeSceneDefinition(const std::string& path) {
+    return LoadDesignerData<HomeSceneDefinition>(path, "homefields.json", ReadHomeSceneDefinition,
+                                                 [] { return HomeSceneDefinition::Defaults(); });
 }
 
 } // namespace maz

@@ -17,8 +17,8 @@ TamagotchiDefinitionCollection TamagotchiDefinitionCollection::Defaults() {
     return TamagotchiDefinitionCollection({pip, bramble});
 }
 
-TamagotchiDefinitionCollection LoadTamagotchiDefinitions(const std::string& path) {
-    DataReader reader(path);
+namespace {
+TamagotchiDefinitionCollection ReadTamagotchiDefinitions(DataReader& reader) {
     TamagotchiDefinitionCollection collection;
     std::set<int> ids;
     reader.List("companions", [&](int) {
@@ -32,8 +32,14 @@ TamagotchiDefinitionCollection LoadTamagotchiDefinitions(const std::string& path
         collection.tamagotchis.push_back(std::move(t));
     });
     // The costs list is optional designer data that feeding does not read.
-    if (!reader.Finish()) return TamagotchiDefinitionCollection::Defaults();
     return collection;
+}
+} // namespace
+
+TamagotchiDefinitionCollection LoadTamagotchiDefinitions(const std::string& path) {
+    return LoadDesignerData<TamagotchiDefinitionCollection>(
+        path, "companions.json", ReadTamagotchiDefinitions,
+        [] { return TamagotchiDefinitionCollection::Defaults(); });
 }
 
 } // namespace maz

@@ -6,8 +6,8 @@
 
 namespace maz {
 
-AssetCatalogue LoadAssetCatalogue(const std::string& path) {
-    DataReader reader(path);
+namespace {
+AssetCatalogue ReadAssetCatalogue(DataReader& reader) {
     AssetCatalogue catalogue;
     std::set<std::string> ids;
     reader.List("items", [&](int) {
@@ -18,8 +18,14 @@ AssetCatalogue LoadAssetCatalogue(const std::string& path) {
         if (item.templateName.empty()) reader.Fail("templateName", "must not be empty");
         catalogue.assetCatalogueItems.push_back(std::move(item));
     });
-    if (!reader.Finish()) return {};
     return catalogue;
+}
+} // namespace
+
+AssetCatalogue LoadAssetCatalogue(const std::string& path) {
+    // A broken catalogue falls back to the shipped copy of the file of that name.
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return LoadDesignerData<AssetCatalogue>(path, name, ReadAssetCatalogue, [] { return AssetCatalogue{}; });
 }
 
 } // namespace maz

@@ -14,8 +14,8 @@ LoginBonusDefinitionCollection LoginBonusDefinitionCollection::Defaults() {
                                           });
 }
 
-LoginBonusDefinitionCollection LoadLoginBonusDefinitions(const std::string& path) {
-    DataReader reader(path);
+namespace {
+LoginBonusDefinitionCollection ReadLoginBonusDefinitions(DataReader& reader) {
     const std::string title = reader.String("notificationTitle");
     const std::string text = reader.String("notificationText");
     std::vector<LoginBonusDefinition> items;
@@ -35,8 +35,14 @@ LoginBonusDefinitionCollection LoadLoginBonusDefinitions(const std::string& path
         d.currencyId = static_cast<CurrencyId>(currency);
         items.push_back(d);
     });
-    if (!reader.Finish()) return LoginBonusDefinitionCollection::Defaults();
     return LoginBonusDefinitionCollection(title, text, std::move(items));
+}
+} // namespace
+
+LoginBonusDefinitionCollection LoadLoginBonusDefinitions(const std::string& path) {
+    return LoadDesignerData<LoginBonusDefinitionCollection>(
+        path, "loginbonus.json", ReadLoginBonusDefinitions,
+        [] { return LoginBonusDefinitionCollection::Defaults(); });
 }
 
 } // namespace maz

@@ -70,8 +70,8 @@ WorldMapDefinition WorldMapDefinition::Defaults() {
     return map;
 }
 
-WorldMapDefinition LoadWorldMapDefinition(const std::string& path) {
-    DataReader reader(path);
+namespace {
+WorldMapDefinition ReadWorldMapDefinition(DataReader& reader) {
     WorldMapDefinition map;
     map.assetIdLevel = reader.String("assetIdLevel");
     if (!reader.Failed() && map.assetIdLevel.empty()) reader.Fail("assetIdLevel", "must not be empty");
@@ -125,8 +125,13 @@ WorldMapDefinition LoadWorldMapDefinition(const std::string& path) {
         map.sectors.push_back(std::move(sector));
     });
     if (!reader.Failed() && map.sectors.empty()) reader.Fail("sectors", "must hold at least one sector");
-    if (!reader.Finish()) return WorldMapDefinition::Defaults();
     return map;
+}
+} // namespace
+
+WorldMapDefinition LoadWorldMapDefinition(const std::string& path) {
+    return LoadDesignerData<WorldMapDefinition>(path, "worldmap.json", ReadWorldMapDefinition,
+                                                [] { return WorldMapDefinition::Defaults(); });
 }
 
 } // namespace maz
