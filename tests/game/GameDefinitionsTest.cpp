@@ -82,12 +82,18 @@ TEST(GameDefinitionsTest, ABadFileGivesOneLineNamingFileAndFieldAndTheDefaults) 
     };
     auto videos = [](const std::string& p) { return LoadRewardedVideoSettings(p).placements.size() == 4; };
     // A broken world map falls back to the built-in one, on which every level can be played.
-    auto worldMap = [](const std::string& p) {
-        const WorldMapDefinition map = LoadWorldMapDefinition(p);
+    auto levelCount = [](const WorldMapDefinition& map) {
         size_t levels = 0;
         for (const auto& sector : map.sectors)
             levels += sector.levels.size();
-        return levels == 32 && map.FindLevelDefinition(1) && !map.FindLevelDefinition(1)->rewards.empty();
+        return levels;
+    };
+    const size_t shippedLevels =
+        levelCount(LoadWorldMapDefinition(std::string(MAZ_ASSET_DIR) + "/MAZ/Data/worldmap.json"));
+    auto worldMap = [&](const std::string& p) {
+        const WorldMapDefinition map = LoadWorldMapDefinition(p);
+        return shippedLevels > 0 && levelCount(map) == shippedLevels && map.FindLevelDefinition(1) &&
+               !map.FindLevelDefinition(1)->rewards.empty();
     };
     const Case cases[] = {
         {R"({"currencies":[{"currencyId":1,"code":"c","defaultAmount":"lots"}]})",

@@ -90,6 +90,8 @@ TEST(WorldMapDataTest, ABadMapGivesOneLineNamingTheFieldAndTheBuiltInMap) {
          "sectors[0].levels[0].rewards[0].rewardId"},
     };
     const std::string path = ::testing::TempDir() + "maz_bad_worldmap.json";
+    const WorldMapDefinition shipped =
+        LoadWorldMapDefinition(std::string(MAZ_ASSET_DIR) + "/MAZ/Data/worldmap.json");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::ofstream(path) << c.text;
@@ -99,7 +101,8 @@ TEST(WorldMapDataTest, ABadMapGivesOneLineNamingTheFieldAndTheBuiltInMap) {
         const WorldMapDefinition map = LoadWorldMapDefinition(path);
         Log::SetSink({});
         Log::SetQuiet(false);
-        EXPECT_EQ(map.sectors.size(), WorldMapDefinition::Defaults().sectors.size());
+        // The map that shipped with the program, built in.
+        EXPECT_EQ(map.sectors.size(), shipped.sectors.size());
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines.back().find(path), std::string::npos) << lines.back();
         EXPECT_NE(lines.back().find(c.field), std::string::npos) << lines.back();
