@@ -3,7 +3,7 @@
 // teardown. This is what `maz --headless` pays before it shows anything, fonts included (the
 // first frame lays out and rasterises the texts). Report the median of the repetitions.
 #include "app/App.hpp"
-#include "app/AppPlatform.hpp"
+#include "engine/platform/AppPlatform.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/input/PlatformEvents.hpp"

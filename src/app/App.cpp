@@ -1,11 +1,12 @@
 #include "app/App.hpp"
+#include "framework/utilities/GameAssets.hpp"
 
 #include "app/AppConfig.hpp"
-#include "app/AppPlatform.hpp"
 #include "app/BootScene.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Script.hpp"
 #include "engine/core/SceneLoader.hpp"
+#include "engine/platform/AppPlatform.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/input/PlatformEvents.hpp"
@@ -187,6 +188,7 @@ int RunApp(int argc, char** argv) {
     if (options.clock) Clock::SetUtc(*options.clock);
 
     if (!AppPlatform::Init(options.headless)) return 1;
+    UseGameAssets();
     int code = 1;
     {
         AppConfig& config = GetAppConfig();

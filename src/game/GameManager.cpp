@@ -12,11 +12,9 @@
 #include "game/GameStateStore.hpp"
 #include "game/Services.hpp"
 #include "game/StartUp.hpp"
-#include "game/services/LoginBonusMessages.hpp"
-#include "game/services/MatchMessages.hpp"
-#include "game/services/WorldMapMessages.hpp"
-#include "ui/UIEffectManager.hpp"
-#include "ui/UIManager.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "framework/messaging/MatchMessages.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 
 namespace maz {
 
@@ -30,6 +28,22 @@ T* InstantiateManager(Scene& scene, const std::string& templateName) {
         Log::Error("GameManager: template \"" + templateName + "\" has no " +
                    std::string(T::StaticType()->name));
     return c;
+}
+// The same for a manager of a higher layer, known here by its interface.
+template <class I>
+I* InstantiateInterfaceManager(Scene& scene, const std::string& templateName) {
+    GameObject* obj = scene.Instantiate(templateName);
+    if (!obj) return nullptr;
+    std::vector<GameObject*> todo{obj};
+    while (!todo.empty()) {
+        GameObject* g = todo.back();
+        todo.pop_back();
+        if (I* i = g->GetInterface<I>()) return i;
+        for (GameObject* child : g->children())
+            todo.push_back(child);
+    }
+    Log::Error("GameManager: template \"" + templateName + "\" has no manager of the expected kind");
+    return nullptr;
 }
 } // namespace
 
@@ -87,12 +101,21 @@ Routine GameManager::StartUp() {
         events.Subscribe<LoginBonusVideoCollectedEvent>(this, &GameManager::OnSavedStateChanged);
     // 5. The manager templates, in this order.
     Scene& s = scene();
-    _uiEffectManager = InstantiateManager<UIEffectManager>(s, templateEffectManager);
-    _uiManager = InstantiateManager<UIManager>(s, templateUIManager);
+    _uiEffectManager = InstantiateInterfaceManager<IInitializedManager>(s, templateEffectManager);
+    _uiManager = InstantiateInterfaceManager<IUIManager>(s, templateUIManager);
     _rewardedVideoManager = InstantiateManager<RewardedVideoManager>(s, templateRewardedVideoManager);
     _appEventsManager = InstantiateManager<AppEventsManager>(s, templateAppEventsManager);
-    if (AppEventsManager* app = _appEventsManager.Get())
+    if (AppEventsManager* app = _appEventsManager.Get()) {
         app->dataProtectionService = &_core->services->dataProtectionService;
+        app->eventDispatcher = &_core->buses->eventDispatcher;
+        app->legalService = &_core->services->legalService;
+        app->socialSdk = sdks->social.get();
+    }
+    if (RewardedVideoManager* rv = _rewardedVideoManager.Get()) {
+        rv->eventBus = &_core->buses->eventBus;
+        rv->settings = &_core->definitions.rewardedVideoSettings;
+        rv->sdk = sdks->rewardedVideo.get();
+    }
     // 6. Wait for the first three, in this order. A manager that could not be made is not waited
     // for (its template already logged why): the start-up never hangs on the loading screen.
     co_await Until([this] { return !_uiManager || _uiManager->IsInitialized(); });
@@ -211,10 +234,10 @@ LegalService& GameManager::legalService() {
 PlatformSdks& GameManager::platformSdks() {
     return *sdks;
 }
-UIManager* GameManager::uiManager() const {
+IUIManager* GameManager::uiManager() const {
     return _uiManager.Get();
 }
-UIEffectManager* GameManager::uiEffectManager() const {
+IInitializedManager* GameManager::uiEffectManager() const {
     return _uiEffectManager.Get();
 }
 RewardedVideoManager* GameManager::rewardedVideoManager() const {

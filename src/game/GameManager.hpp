@@ -9,6 +9,7 @@
 #include "framework/screens/GameScreenManager.hpp"
 #include "game/GameDefinitions.hpp"
 #include "game/GameStateData.hpp"
+#include "game/IUIManager.hpp"
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,6 @@ namespace maz {
 class Services;
 struct MessageBuses;
 struct PlatformSdks;
-class UIManager;
-class UIEffectManager;
 class RewardedVideoManager;
 class AppEventsManager;
 class AudioSource;
@@ -89,8 +88,8 @@ public:
     const GameDefinitions& definitions() const { return _core->definitions; }
     PlatformSdks& platformSdks();
     GameScreenManager* gameScreenManager() { return _core->gameScreenManager.get(); }
-    UIManager* uiManager() const;
-    UIEffectManager* uiEffectManager() const;
+    IUIManager* uiManager() const;
+    IInitializedManager* uiEffectManager() const;
     RewardedVideoManager* rewardedVideoManager() const;
     AppEventsManager* appEventsManager() const;
     AudioSource* musicSource() const;
@@ -127,8 +126,8 @@ private:
         ~Core();
     };
     std::shared_ptr<Core> _core; // made in the constructor
-    Ref<UIManager> _uiManager;
-    Ref<UIEffectManager> _uiEffectManager;
+    InterfaceRef<IUIManager> _uiManager;
+    InterfaceRef<IInitializedManager> _uiEffectManager;
     Ref<RewardedVideoManager> _rewardedVideoManager;
     Ref<AppEventsManager> _appEventsManager;
     bool _ready = false;

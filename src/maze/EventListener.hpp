@@ -6,6 +6,7 @@
 #include "engine/core/Handle.hpp"
 #include "maze/ClassEvent.hpp"
 #include "maze/MazeTypes.hpp"
+#include "ui/MazeUiTargets.hpp"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class TriggerSendComponent;
 class WaterComponent;
 class WeaponDefinition;
 
-class EventListener : public Component {
+class EventListener : public Component, public IHeaderPanelRegistry {
     MAZ_COMPONENT(EventListener, Component)
 public:
     Ref<MAZManager> _MAZManager;
@@ -43,7 +44,7 @@ public:
     void RegisterDungeonManager(Component* dungeonManager);
     void RegisterDailyMissionManager(Component* dailyMissionManager);
     void RegisterPlayerManager(Component* playerManager);
-    void RegisterMatchHeaderPanel(Component* headerPanel);
+    void RegisterMatchHeaderPanel(Component* headerPanel) override;
     void RegisterTutorial(Component* tutorial);
     void RegisterSkillManager(Component* skillManager);
     void RegisterSkillDisplay(Component* skillDisplay);

@@ -3,6 +3,8 @@
 // skills, fight, dungeon, daily missions, tutorials, the hero's progression, the maze header).
 // Each such manager is a Component that also derives from its interface here and registers itself
 // with the hub (EventListener::Register...). A forward to a target that is not registered is skipped.
+#include "ui/MazeUiTargets.hpp"
+
 namespace maz {
 
 class Bank;
@@ -71,23 +73,6 @@ class IMazeTutorial {
 public:
     virtual ~IMazeTutorial() = default;
     virtual void ReceiveSignal(int signalId) = 0;
-};
-
-// The maze header panel (tag "MatchHeaderPanel").
-class IMazeHeaderPanel {
-public:
-    virtual ~IMazeHeaderPanel() = default;
-    virtual void ResetCoinCounter() = 0;
-    // coinCollected: the hub's call for a collected coin, the only one that counts; others redraw.
-    virtual void UpdatePanel(bool coinCollected) = 0;
-};
-
-// The popup that announces a weapon or armour found in the maze.
-class IMazeItemPopup {
-public:
-    virtual ~IMazeItemPopup() = default;
-    virtual void InitWeapon(const WeaponDefinition& weapon) = 0;
-    virtual void InitArmor(const ArmorDefinition& armor) = 0;
 };
 
 } // namespace maz

@@ -7,12 +7,12 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
+#include "game/IUIManager.hpp"
+#include "game/PanelId.hpp"
 #include "game/services/MatchService.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZManager.hpp"
-#include "ui/PanelId.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
@@ -82,7 +82,7 @@ MAZManager* MAZGameComponent::LoadLevel(int level) {
 void MAZGameComponent::ShowHeaderPanel(bool show) {
     // Through the UI manager when there is one; otherwise the header object itself.
     GameManager* gm = GameManager::Find();
-    if (UIManager* ui = gm ? gm->uiManager() : nullptr) {
+    if (IUIManager* ui = gm ? gm->uiManager() : nullptr) {
         if (show)
             ui->ShowPanel(PanelId::MatchHeader);
         else

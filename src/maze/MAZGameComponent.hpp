@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "maze/MenuStatus.hpp"
+#include "ui/MenuNavigationHost.hpp"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class GameObject;
 class MAZManager;
 class SpriteRenderer;
 
-class MAZGameComponent : public Component {
+class MAZGameComponent : public Component, public MenuNavigationHost {
     MAZ_COMPONENT(MAZGameComponent, Component)
 public:
     // Designer values (template names).
@@ -54,10 +55,10 @@ public:
     // level: the match's level number - 1 (-1 without match data).
     MAZManager* LoadLevel(int level);
     void EndMatch();
-    void StartMerge();
-    void OpenWorldMap();
-    void OpenDungeon();
-    void OpenSkillMenu();
+    void StartMerge() override;
+    void OpenWorldMap() override;
+    void OpenDungeon() override;
+    void OpenSkillMenu() override;
 
     void Awake() override;
 

@@ -5,9 +5,9 @@
 #include "framework/messaging/AbstractResult.hpp"
 #include "framework/messaging/QueryBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/WorldMapService.hpp"
 #include "ui/CheckButton.hpp"
-#include "ui/PopupMessages.hpp"
 #include "ui/SubmitButton.hpp"
 
 namespace maz {

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
-#include "ui/PopupMessages.hpp"
+#include "game/PopupMessages.hpp"
 
 namespace maz {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneLoader.hpp"
 #include "engine/platform/Format.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Text.hpp"
-#include "ui/ProgressBar.hpp"
 
 namespace maz {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.hpp"
 #include "framework/currency/CurrencyDefinition.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "game/EffectMessages.hpp"
 #include "game/GameDefinitions.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/LoginBonusService.hpp"
-#include "ui/EffectMessages.hpp"
-#include "ui/PopupMessages.hpp"
 
 #include <string>
 

@@ -6,9 +6,8 @@
 #include "engine/ui/Button.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/utilities/Tags.hpp"
-#include "maze/MAZGameComponent.hpp"
+#include "game/PopupMessages.hpp"
 #include "ui/MenuNavigationHost.hpp"
-#include "ui/PopupMessages.hpp"
 #include "ui/UiContext.hpp"
 
 namespace maz {
@@ -67,42 +66,24 @@ void MatchFooterPanel::CallHost(FooterTab tab) {
         _MAZGameComponent = host;
     }
     if (!host) return;
-    if (auto* game = host->GetComponent<MAZGameComponent>()) {
+    // The maze host (or a stand-in) through the navigation interface.
+    if (auto* nav = host->GetInterface<MenuNavigationHost>()) {
         switch (tab) {
         case FooterTab::Worldmap:
-            game->OpenWorldMap();
+            nav->OpenWorldMap();
             break;
         case FooterTab::Merge:
-            game->StartMerge();
+            nav->StartMerge();
             break;
         case FooterTab::Skills:
-            game->OpenSkillMenu();
+            nav->OpenSkillMenu();
             break;
         case FooterTab::Dungeon:
-            game->OpenDungeon();
+            nav->OpenDungeon();
             break;
         }
         return;
     }
-    // Any other host (a stand-in) through the navigation interface.
-    for (size_t i = 0; i < host->componentCount(); ++i)
-        if (auto* nav = dynamic_cast<MenuNavigationHost*>(host->componentAt(i))) {
-            switch (tab) {
-            case FooterTab::Worldmap:
-                nav->OpenWorldMap();
-                break;
-            case FooterTab::Merge:
-                nav->StartMerge();
-                break;
-            case FooterTab::Skills:
-                nav->OpenSkillMenu();
-                break;
-            case FooterTab::Dungeon:
-                nav->OpenDungeon();
-                break;
-            }
-            return;
-        }
 }
 
 void MatchFooterPanel::Select(FooterTab tab) {

@@ -4,11 +4,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/inventory/ItemDefinition.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "game/GameDefinitions.hpp"
 #include "game/services/MatchService.hpp"
-#include "ui/UIAnimationHelper.hpp"
 #include "ui/UiContext.hpp"
 
 #include <string>

@@ -4,8 +4,8 @@
 // ("BackgroundAmount.Image") and five pulses.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "framework/messaging/Subscription.hpp"
-#include "game/services/MatchMessages.hpp"
 
 namespace maz {
 

@@ -2,17 +2,17 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/utilities/Tags.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
 #include "ui/MatchHeaderGoalSlotComponent.hpp"
 #include "ui/MatchHeaderVideoStarComponent.hpp"
-#include "ui/PopupMessages.hpp"
-#include "ui/ProgressBar.hpp"
-#include "ui/UIAnimationHelper.hpp"
 #include "ui/UiContext.hpp"
 
 namespace maz {

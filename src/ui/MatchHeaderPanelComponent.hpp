@@ -4,8 +4,8 @@
 // cancel button (pulsed: opens the match-cancel popup). A new match rebuilds the goal slots; the
 // stars are built once, on the first frame, when a match is running then.
 #include "engine/core/Handle.hpp"
-#include "game/services/MatchMessages.hpp"
-#include "maze/HubTargets.hpp"
+#include "framework/messaging/MatchMessages.hpp"
+#include "ui/MazeUiTargets.hpp"
 #include "ui/PanelComponent.hpp"
 
 #include "framework/messaging/Subscription.hpp"

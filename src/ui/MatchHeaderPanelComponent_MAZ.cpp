@@ -5,12 +5,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/utilities/Tags.hpp"
-#include "maze/EventListener.hpp"
+#include "game/PopupMessages.hpp"
 #include "ui/PlayerStatsSource.hpp"
-#include "ui/PopupMessages.hpp"
-#include "ui/UIAnimationHelper.hpp"
 #include "ui/UiContext.hpp"
 
 #include <string>
@@ -69,7 +68,8 @@ void MatchHeaderPanelComponent_MAZ::Start() {
 
 void MatchHeaderPanelComponent_MAZ::RegisterWithHub() {
     if (GameObject* hub = scene().FindWithTag(Tags::EventListener))
-        if (auto* listener = hub->GetComponent<EventListener>()) listener->RegisterMatchHeaderPanel(this);
+        if (auto* listener = hub->GetInterface<IHeaderPanelRegistry>())
+            listener->RegisterMatchHeaderPanel(this);
 }
 
 void MatchHeaderPanelComponent_MAZ::ResetCoinCounter() {

@@ -12,7 +12,7 @@
 // While no character is known the hero's row (the parent of `level`) is hidden and the coin bar
 // sits centred vertically in the header; when the row shows, the coin bar goes back to its place.
 #include "engine/core/Handle.hpp"
-#include "maze/HubTargets.hpp"
+#include "ui/MazeUiTargets.hpp"
 #include "ui/PanelComponent.hpp"
 
 namespace maz {

@@ -6,8 +6,8 @@
 #include "framework/currency/CurrencyService.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
-#include "ui/PopupMessages.hpp"
 
 namespace maz {
 

@@ -6,9 +6,9 @@
 #include "framework/messaging/EventBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
 #include "game/GameDefinitions.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
 #include "ui/CurrencyButton.hpp"
-#include "ui/PopupMessages.hpp"
 #include "ui/StarsComponent.hpp"
 
 #include <algorithm>

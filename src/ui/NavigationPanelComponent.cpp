@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/messaging/CommandBus.hpp"
-#include "ui/PopupMessages.hpp"
+#include "game/PopupMessages.hpp"
 #include "ui/UiContext.hpp"
 
 namespace maz {

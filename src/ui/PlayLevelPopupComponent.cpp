@@ -7,9 +7,9 @@
 #include "framework/currency/CurrencyService.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
 #include "game/services/WorldMapService.hpp"
-#include "ui/PopupMessages.hpp"
 
 namespace maz {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/messaging/CommandBus.hpp"
-#include "ui/UIAnimationHelper.hpp"
 
 namespace maz {
 

@@ -3,8 +3,8 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/dataprotection/DataProtectionService.hpp"
+#include "game/PopupMessages.hpp"
 #include "ui/CheckButton.hpp"
-#include "ui/PopupMessages.hpp"
 
 namespace maz {
 

@@ -4,15 +4,15 @@
 #include "engine/platform/Format.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/currency/CurrencyId.hpp"
 #include "framework/inventory/InventoryService.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/utilities/NumberHelper.hpp"
 #include "game/GameDefinitions.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/home/TamagotchiService.hpp"
-#include "ui/PopupMessages.hpp"
-#include "ui/ProgressBar.hpp"
 #include "ui/SubmitButton.hpp"
 
 #include <string>

@@ -10,7 +10,8 @@
 // Particles take no pointer hits.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "ui/EffectMessages.hpp"
+#include "game/EffectMessages.hpp"
+#include "game/IUIManager.hpp"
 
 #include "framework/messaging/Subscription.hpp"
 #include <string>
@@ -28,7 +29,7 @@ class ResourceParticleComponent : public Component {
     MAZ_COMPONENT(ResourceParticleComponent, Component)
 };
 
-class UIEffectManager : public Component {
+class UIEffectManager : public Component, public IInitializedManager {
     MAZ_COMPONENT(UIEffectManager, Component)
 public:
     static constexpr float CurrencyFlightSeconds = 2.0f;
@@ -38,7 +39,7 @@ public:
     std::string currencyEffectTemplate = "CurrencyParticle";
     std::string resourceEffectTemplate = "ResourceParticle";
 
-    bool IsInitialized() const { return _initialized; }
+    bool IsInitialized() const override { return _initialized; }
 
     void Start() override;
     void OnDestroy() override;

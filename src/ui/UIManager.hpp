@@ -11,11 +11,12 @@
 // out of the registry at once, so it can be opened again while the old one is still leaving.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/IUIManager.hpp"
+#include "game/PanelId.hpp"
+#include "game/PopupId.hpp"
+#include "game/PopupMessages.hpp"
 #include "ui/PanelComponent.hpp"
-#include "ui/PanelId.hpp"
 #include "ui/PopupComponent.hpp"
-#include "ui/PopupId.hpp"
-#include "ui/PopupMessages.hpp"
 
 #include "framework/messaging/Subscription.hpp"
 #include <array>
@@ -26,7 +27,7 @@ namespace maz {
 
 class CommandDispatcher;
 
-class UIManager : public Component {
+class UIManager : public Component, public IUIManager {
     MAZ_COMPONENT(UIManager, Component)
 public:
     // Designer data: the template names, in PopupId order, then the four panels.
@@ -40,8 +41,8 @@ public:
 
     std::map<PanelId, Ref<PanelComponent>> panels;
 
-    bool IsInitialized() const { return _initialized; }
-    bool IsAnyPopupVisible() const;
+    bool IsInitialized() const override { return _initialized; }
+    bool IsAnyPopupVisible() const override;
     bool IsPopupOpen(PopupId id) const;
     // The open popup (sliding in or shown) of that id, nullptr when there is none.
     PopupComponent* GetPopup(PopupId id) const;
@@ -51,9 +52,9 @@ public:
         return p && p->Type_()->IsA(T::StaticType()) ? static_cast<T*>(p) : nullptr;
     }
 
-    void ShowPanel(PanelId panelId);
-    void HidePanel(PanelId panelId);
-    void HideAllPanels();
+    void ShowPanel(PanelId panelId) override;
+    void HidePanel(PanelId panelId) override;
+    void HideAllPanels() override;
     template <class T>
     T* GetPanel(PanelId panelId) const {
         PanelComponent* p = FindPanel(panelId);

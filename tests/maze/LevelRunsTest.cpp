@@ -4,10 +4,10 @@
 // coin taken.
 #include "MazeTestSupport.hpp"
 
-#include "maze/MazeSandbox.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/pieces/SliderComponent.hpp"
 #include "maze/sandbox/SandboxMatchComponent.hpp"
+#include "templates/maze/MazeSandbox.hpp"
 
 #include <deque>
 #include <sstream>

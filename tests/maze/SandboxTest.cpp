@@ -2,9 +2,9 @@
 
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
-#include "maze/MazeSandbox.hpp"
 #include "maze/pieces/ExitComponent.hpp"
 #include "maze/sandbox/SandboxMatchComponent.hpp"
+#include "templates/maze/MazeSandbox.hpp"
 
 #include <cstdlib>
 

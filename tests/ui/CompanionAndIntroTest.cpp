@@ -2,9 +2,9 @@
 #include "UiGameFixture.hpp"
 
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "ui/IntroManager.hpp"
 #include "ui/IntroShowComponent.hpp"
-#include "ui/ProgressBar.hpp"
 #include "ui/SubmitButton.hpp"
 
 namespace maz::test {

@@ -2,6 +2,7 @@
 // the refusals leave the popup open and live.
 #include "UiGameFixture.hpp"
 
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
 #include "ui/LegalPopupComponent.hpp"
 #include "ui/LevelUpPopupComponent.hpp"
@@ -9,7 +10,6 @@
 #include "ui/MatchOverPopupComponent.hpp"
 #include "ui/MatchRewardPopupComponent.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
-#include "ui/UIAnimationHelper.hpp"
 
 namespace maz::test {
 namespace {

@@ -3,6 +3,7 @@
 #include "UiGameFixture.hpp"
 
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/CheckButton.hpp"
 #include "ui/HyperLinkOpener.hpp"
@@ -13,7 +14,6 @@
 #include "ui/MatchOverPopupComponent.hpp"
 #include "ui/MatchRewardPopupComponent.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
-#include "ui/ProgressBar.hpp"
 #include "ui/SettingsPopupComponent.hpp"
 #include "ui/StarsComponent.hpp"
 #include "ui/SubmitButton.hpp"

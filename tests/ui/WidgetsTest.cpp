@@ -4,11 +4,11 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Url.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/CheckButton.hpp"
 #include "ui/HyperLinkOpener.hpp"
 #include "ui/MatchRewardPopupComponent.hpp"
-#include "ui/ProgressBar.hpp"
 #include "ui/StarsComponent.hpp"
 #include "ui/SubmitButton.hpp"
 

@@ -171,4 +171,22 @@ I* InterfaceOn(const GameObject* g) {
     return g ? g->GetInterface<I>() : nullptr;
 }
 
+// A handle to a component held through one of its interfaces: reads empty once the component is
+// destroyed, like Ref<T>.
+template <class I>
+class InterfaceRef {
+public:
+    InterfaceRef() = default;
+    InterfaceRef(std::nullptr_t) {}
+    InterfaceRef(I* target) : _component(dynamic_cast<Component*>(target)) {}
+    I* Get() const { return dynamic_cast<I*>(_component.Get()); }
+    I* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    Component* component() const { return _component.Get(); }
+    void Reset() { _component.Reset(); }
+
+private:
+    Ref<Component> _component;
+};
+
 } // namespace maz

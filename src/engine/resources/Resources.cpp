@@ -20,7 +20,7 @@ namespace maz {
 
 namespace {
 
-// Per-sprite settings from MAZ/sprites.json. Each field is optional at every level; a sprite takes
+// Per-sprite settings from the sprite manifest. Each field is optional at every level; a sprite takes
 // each field from its own entry, else from the longest folder prefix that sets it, else defaults.
 struct SpriteFields {
     std::optional<float> ppu;
@@ -38,6 +38,7 @@ constexpr size_t kRecentSprites = 64; // kept alive after their last user went
 
 struct State {
     std::string root = MAZ_ASSET_DIR;
+    std::string manifestPath = "sprites.json";
     std::optional<Manifest> manifest; // loaded on first sprite load
     std::unordered_map<std::string, std::weak_ptr<Sprite>> sprites;
     std::deque<SpritePtr> recent;            // the last sprites asked for, oldest first
@@ -96,9 +97,9 @@ SpriteFields ParseFields(const nlohmann::json& j) {
     return f;
 }
 
-Manifest LoadManifest(const std::string& root) {
+Manifest LoadManifest(const std::string& root, const std::string& manifestPath) {
     Manifest m;
-    const std::string path = root + "/MAZ/sprites.json";
+    const std::string path = root + "/" + manifestPath;
     std::string text;
     if (!ReadFile(path, text)) return m; // no manifest: defaults everywhere
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
@@ -120,7 +121,7 @@ Manifest LoadManifest(const std::string& root) {
 
 const Manifest& CurrentManifest() {
     State& s = S();
-    if (!s.manifest) s.manifest = LoadManifest(s.root);
+    if (!s.manifest) s.manifest = LoadManifest(s.root, s.manifestPath);
     return *s.manifest;
 }
 
@@ -232,6 +233,14 @@ void KeepRecent(const SpritePtr& sprite) {
 } // namespace
 
 namespace Resources {
+
+void SetManifestPath(const std::string& manifestPath) {
+    State& s = S();
+    if (s.manifestPath == manifestPath) return;
+    s.manifestPath = manifestPath;
+    s.manifest.reset();
+    s.sprites.clear();
+}
 
 void SetRoot(const std::string& assetRoot) {
     State& s = S();

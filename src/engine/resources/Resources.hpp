@@ -21,7 +21,7 @@ namespace maz {
 struct Sprite {
     std::string path;
     int width = 0, height = 0;             // pixels
-    float pixelsPerUnit = 100;             // from assets/MAZ/sprites.json
+    float pixelsPerUnit = 100;             // from the sprite manifest
     Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom-left
     std::array<int, 4> border{0, 0, 0, 0}; // 9-slice: left, bottom, right, top (pixels)
     void* texture = nullptr;               // backend texture, created on first draw
@@ -38,6 +38,8 @@ using SpritePtr = std::shared_ptr<Sprite>;
 
 namespace Resources {
 void SetRoot(const std::string& assetRoot); // default: MAZ_ASSET_DIR
+// The sprite manifest's resource path below the root (default "sprites.json"); the game sets its own.
+void SetManifestPath(const std::string& manifestPath);
 const std::string& Root();
 std::string FullPath(const std::string& resourcePath, const std::string& extension);
 SpritePtr LoadSprite(const std::string& path); // nullptr when missing (no log spam: one line per path)

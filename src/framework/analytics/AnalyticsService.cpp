@@ -7,9 +7,9 @@
 #include "framework/dataprotection/DataProtectionService.hpp"
 #include "framework/legal/LegalMessages.hpp"
 #include "framework/legal/LegalService.hpp"
-#include "game/services/LoginBonusMessages.hpp"
-#include "game/services/MatchMessages.hpp"
-#include "game/services/WorldMapMessages.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "framework/messaging/MatchMessages.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 
 namespace maz {
 

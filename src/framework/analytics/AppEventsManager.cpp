@@ -4,7 +4,6 @@
 #include "engine/sdk/PlatformSdks.hpp"
 #include "framework/analytics/AppEventsReporter.hpp"
 #include "framework/messaging/MessageBuses.hpp"
-#include "game/GameManager.hpp"
 
 namespace maz {
 
@@ -12,13 +11,11 @@ AppEventsManager::AppEventsManager() = default;
 AppEventsManager::~AppEventsManager() = default;
 
 void AppEventsManager::Start() {
-    GameManager* gm = GameManager::Find();
-    if (!gm || !gm->HasServices() || !gm->platformSdks().social) {
-        Log::Error("AppEventsManager: no GameManager with services and a social SDK");
+    if (!eventDispatcher || !legalService || !socialSdk) {
+        Log::Error("AppEventsManager: no event dispatcher, legal service and social SDK were given");
         return;
     }
-    _reporter = std::make_unique<AppEventsReporter>(gm->eventDispatcher(), gm->legalService(),
-                                                    *gm->platformSdks().social);
+    _reporter = std::make_unique<AppEventsReporter>(*eventDispatcher, *legalService, *socialSdk);
     _reporter->dataProtectionService = dataProtectionService;
     _reporter->Start();
 }

@@ -9,6 +9,9 @@ namespace maz {
 
 class AppEventsReporter;
 class DataProtectionService;
+class EventDispatcher;
+class LegalService;
+class ISocialSdk;
 
 class AppEventsManager : public Component {
     MAZ_COMPONENT(AppEventsManager, Component)
@@ -18,6 +21,9 @@ public:
 
     // Given by the GameManager right after instantiating, before the first frame.
     DataProtectionService* dataProtectionService = nullptr;
+    EventDispatcher* eventDispatcher = nullptr;
+    LegalService* legalService = nullptr;
+    ISocialSdk* socialSdk = nullptr;
 
     void Start() override;
     void OnApplicationPause(bool paused) override;

@@ -4,7 +4,7 @@
 #include "framework/dataprotection/DataProtectionService.hpp"
 #include "framework/legal/LegalMessages.hpp"
 #include "framework/legal/LegalService.hpp"
-#include "game/services/WorldMapMessages.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 
 namespace maz {
 

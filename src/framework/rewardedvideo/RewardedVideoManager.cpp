@@ -5,7 +5,6 @@
 #include "engine/sdk/PlatformSdks.hpp"
 #include "framework/messaging/MessageBuses.hpp"
 #include "framework/rewardedvideo/RewardedVideoController.hpp"
-#include "game/GameManager.hpp"
 
 namespace maz {
 
@@ -16,18 +15,16 @@ RewardedVideoManager::~RewardedVideoManager() = default;
 // no videos to offer, and the start-up must not wait for them.
 void RewardedVideoManager::Start() {
     _initialized = true;
-    GameManager* gm = GameManager::Find();
-    if (!gm || !gm->HasServices()) {
-        Log::Error("RewardedVideoManager: no GameManager with services in the scene; no videos this run");
+    if (!eventBus || !settings) {
+        Log::Error("RewardedVideoManager: no event bus and settings were given; no videos this run");
         return;
     }
-    _sdk = gm->platformSdks().rewardedVideo.get();
+    _sdk = sdk;
     if (!_sdk) {
         Log::Error("RewardedVideoManager: the platform has no rewarded-video SDK; no videos this run");
         return;
     }
-    _controller = std::make_unique<RewardedVideoController>(gm->eventBus(),
-                                                            gm->definitions().rewardedVideoSettings, *_sdk);
+    _controller = std::make_unique<RewardedVideoController>(*eventBus, *settings, *_sdk);
     _controller->Initialize();
 }
 

@@ -10,12 +10,20 @@ namespace maz {
 
 class RewardedVideoController;
 class IRewardedVideoSdk;
+class EventBus;
+struct RewardedVideoSettings;
 
 class RewardedVideoManager : public Component {
     MAZ_COMPONENT(RewardedVideoManager, Component)
 public:
     RewardedVideoManager();
     ~RewardedVideoManager() override;
+
+    // Given by the GameManager right after instantiating, before the first frame (the SDK and the
+    // settings outlive the scene's objects).
+    EventBus* eventBus = nullptr;
+    const RewardedVideoSettings* settings = nullptr;
+    IRewardedVideoSdk* sdk = nullptr;
 
     bool IsInitialized() const { return _initialized; }
     void ShowRewardedVideo(const std::string& placementKey);

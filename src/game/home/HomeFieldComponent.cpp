@@ -5,14 +5,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 #include "framework/messaging/EventBus.hpp"
 #include "framework/utilities/TimeHelper.hpp"
 #include "game/GameManager.hpp"
 #include "game/home/HomeFieldDefinition.hpp"
 #include "game/home/HomeFieldMessages.hpp"
 #include "game/home/HomeFieldService.hpp"
-#include "ui/ProgressBar.hpp"
-#include "ui/UIAnimationHelper.hpp"
 
 namespace maz {
 

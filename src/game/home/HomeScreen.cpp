@@ -7,7 +7,10 @@
 #include "framework/currency/CurrencyId.hpp"
 #include "framework/inventory/InventoryMessages.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "game/EffectMessages.hpp"
 #include "game/GameManager.hpp"
+#include "game/IUIManager.hpp"
 #include "game/home/HomeCameraComponent.hpp"
 #include "game/home/HomeCompanionComponent.hpp"
 #include "game/home/HomeFieldComponent.hpp"
@@ -18,16 +21,13 @@
 #include "game/home/TamagotchiMessages.hpp"
 #include "game/screens/InputHelper.hpp"
 #include "game/screens/MainCamera.hpp"
-#include "game/services/LoginBonusMessages.hpp"
 #include "game/services/LoginBonusService.hpp"
-#include "ui/EffectMessages.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
 HomeScreen::HomeScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                        const HomeSceneDefinition& homeSceneDefinition, HomeFieldService& homeFieldService,
-                       const LoginBonusService& loginBonusService, UIManager* uiManager)
+                       const LoginBonusService& loginBonusService, IUIManager* uiManager)
     : _commandBus(commandBus), _homeSceneAssetCatalogue(std::move(assetCatalogue)),
       _homeSceneDefinition(homeSceneDefinition), _homeFieldService(homeFieldService),
       _loginBonusService(loginBonusService), _uiManager(uiManager) {}
@@ -52,7 +52,7 @@ void HomeScreen::Show(const AbstractScreenParameters* /*parameters*/) {
     homeCamera = cameraObject;
     camera = cameraComponent;
 
-    if (UIManager* ui = _uiManager.Get()) {
+    if (IUIManager* ui = _uiManager.Get()) {
         ui->HideAllPanels();
         ui->ShowPanel(PanelId::Coins);
         ui->ShowPanel(PanelId::Health);
@@ -66,7 +66,7 @@ void HomeScreen::Show(const AbstractScreenParameters* /*parameters*/) {
 
 void HomeScreen::Update() {
     _homeFieldService.Update();
-    if (UIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
+    if (IUIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
     if (!Input::GetMouseButtonDown(0)) return;
     // The controls lie over the garden: a press on them is theirs.
     if (InputHelper::IsPointerOverUI()) return;

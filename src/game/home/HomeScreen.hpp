@@ -9,6 +9,7 @@
 #include "engine/core/Math.hpp"
 #include "framework/screens/AbstractScreen.hpp"
 #include "framework/utilities/AssetCatalogue.hpp"
+#include "game/IUIManager.hpp"
 
 namespace maz {
 
@@ -18,7 +19,6 @@ class EventDispatcher;
 class GameObject;
 class HomeFieldService;
 class LoginBonusService;
-class UIManager;
 struct HomeSceneDefinition;
 
 class HomeScreen : public AbstractScreen {
@@ -32,7 +32,7 @@ public:
     // Everything given by reference must outlive the screen; the catalogue is copied.
     HomeScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                const HomeSceneDefinition& homeSceneDefinition, HomeFieldService& homeFieldService,
-               const LoginBonusService& loginBonusService, UIManager* uiManager);
+               const LoginBonusService& loginBonusService, IUIManager* uiManager);
 
     // The fields' state events come from here (the GameManager's when not set).
     void SetEventDispatcher(EventDispatcher* dispatcher) { _eventDispatcher = dispatcher; }
@@ -66,7 +66,7 @@ private:
     const HomeSceneDefinition& _homeSceneDefinition;
     HomeFieldService& _homeFieldService;
     const LoginBonusService& _loginBonusService;
-    Ref<UIManager> _uiManager;
+    InterfaceRef<IUIManager> _uiManager;
     EventDispatcher* _eventDispatcher = nullptr;
 };
 

@@ -6,20 +6,20 @@
 #include "engine/render/Camera.hpp"
 #include "framework/legal/LegalMessages.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "game/IUIManager.hpp"
 #include "game/screens/LegalCameraComponent.hpp"
 #include "game/screens/LegalSceneComponent.hpp"
 #include "game/screens/MainCamera.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
-LegalScreen::LegalScreen(CommandBus& commandBus, UIManager* uiManager, const LegalService* legalService,
+LegalScreen::LegalScreen(CommandBus& commandBus, IUIManager* uiManager, const LegalService* legalService,
                          std::string templateLegalScene)
     : _commandBus(commandBus), _uiManager(uiManager), _legalService(legalService),
       _templateLegalScene(std::move(templateLegalScene)) {}
 
 void LegalScreen::Show(const AbstractScreenParameters* /*parameters*/) {
-    if (UIManager* ui = _uiManager.Get()) ui->HideAllPanels();
+    if (IUIManager* ui = _uiManager.Get()) ui->HideAllPanels();
     _commandBus.Dispatch(ShowLegalPopupCommand());
     SetupScene();
     SetupCamera();

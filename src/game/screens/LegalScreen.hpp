@@ -3,8 +3,10 @@
 // the legal popup, and a picture behind it with a camera fitted to the picture.
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "framework/screens/AbstractScreen.hpp"
+#include "game/IUIManager.hpp"
 
 namespace maz {
 
@@ -12,12 +14,11 @@ class Camera;
 class CommandBus;
 class GameObject;
 class LegalService;
-class UIManager;
 
 class LegalScreen : public AbstractScreen {
 public:
     // Everything given must outlive the screen. The legal service is carried, not used.
-    LegalScreen(CommandBus& commandBus, UIManager* uiManager, const LegalService* legalService,
+    LegalScreen(CommandBus& commandBus, IUIManager* uiManager, const LegalService* legalService,
                 std::string templateLegalScene);
 
     void Show(const AbstractScreenParameters* parameters) override;
@@ -33,7 +34,7 @@ public:
 
 private:
     CommandBus& _commandBus;
-    Ref<UIManager> _uiManager;
+    InterfaceRef<IUIManager> _uiManager;
     [[maybe_unused]] const LegalService* _legalService;
     std::string _templateLegalScene;
 };

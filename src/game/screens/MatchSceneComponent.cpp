@@ -5,11 +5,11 @@
 #include "engine/render/Camera.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/messaging/EventBus.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "game/GameManager.hpp"
+#include "game/IUIManager.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/screens/MatchCameraComponent.hpp"
-#include "game/services/MatchMessages.hpp"
-#include "ui/PopupMessages.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
@@ -29,7 +29,9 @@ void MatchSceneComponent::SetUp() {
         if (!eventDispatcher) eventDispatcher = &gameManager->eventDispatcher();
         if (!matchService) matchService = &gameManager->matchService();
     }
-    _uiManager = uiManager ? uiManager : Ref<UIManager>(scene().FindObjectOfType<UIManager>());
+    _uiManager = uiManager;
+    if (!_uiManager)
+        if (GameManager* gm = GameManager::Find()) _uiManager = gm->uiManager();
     if (auto* marker = scene().FindObjectOfType<MatchCameraComponent>())
         camera = marker->gameObject().GetComponent<Camera>();
     SubscribeHandlers();

@@ -4,8 +4,10 @@
 // unsubscribes when destroyed; subclasses extend the set-up and destruction steps and may replace
 // the handlers.
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "framework/messaging/Subscription.hpp"
+#include "game/IUIManager.hpp"
 
 namespace maz {
 
@@ -15,7 +17,6 @@ class CommandBus;
 class EventDispatcher;
 class GameManager;
 class MatchService;
-class UIManager;
 
 class MatchSceneComponent : public Component {
     MAZ_COMPONENT(MatchSceneComponent, Component)
@@ -24,7 +25,7 @@ public:
     CommandBus* commandBus = nullptr;
     EventDispatcher* eventDispatcher = nullptr;
     MatchService* matchService = nullptr;
-    Ref<UIManager> uiManager;
+    InterfaceRef<IUIManager> uiManager;
 
     void Start() final;
     void OnDestroy() final;
@@ -40,7 +41,7 @@ protected:
     virtual void OnMatchFinished(const AbstractEvent& e);
 
     Ref<GameManager> _gameManager;
-    Ref<UIManager> _uiManager;
+    InterfaceRef<IUIManager> _uiManager;
     Ref<Camera> camera; // the camera of the object carrying the MatchCameraComponent
 
 private:

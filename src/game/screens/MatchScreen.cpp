@@ -7,11 +7,11 @@
 #include "engine/platform/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/screens/MatchScreenParameters.hpp"
+#include "game/IUIManager.hpp"
 #include "game/screens/MatchCameraComponent.hpp"
 #include "game/screens/MatchSceneComponent.hpp"
 #include "game/services/MatchService.hpp"
 #include "game/services/WorldMapService.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
@@ -25,7 +25,7 @@ GameObject* InstantiateTemplate(const std::string& name) {
 }
 } // namespace
 
-MatchScreen::MatchScreen(CommandBus& commandBus, EventDispatcher& eventDispatcher, UIManager* uiManager,
+MatchScreen::MatchScreen(CommandBus& commandBus, EventDispatcher& eventDispatcher, IUIManager* uiManager,
                          MatchService& matchService, const WorldMapService& worldMapService,
                          MatchSceneDefinition matchSceneDefinition)
     : _matchSceneDefinition(std::move(matchSceneDefinition)), _commandBus(commandBus),
@@ -66,7 +66,7 @@ void MatchScreen::SetupMatchCamera() {
 }
 
 void MatchScreen::ShowPanels() {
-    UIManager* ui = _uiManager.Get();
+    IUIManager* ui = _uiManager.Get();
     if (!ui) return;
     ui->HideAllPanels();
     ui->ShowPanel(PanelId::MatchHeader);

@@ -3,8 +3,10 @@
 // templates, leaves only the match header visible and starts the match of the level's designer
 // data in the match service (before the scene's first frame, so the scene sees it running). Hide
 // destroys the scene and the camera; the scene's destruction ends the maze match.
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "framework/screens/AbstractScreen.hpp"
+#include "game/IUIManager.hpp"
 #include "game/screens/MatchSceneDefinition.hpp"
 
 namespace maz {
@@ -14,13 +16,12 @@ class CommandBus;
 class EventDispatcher;
 class GameObject;
 class MatchService;
-class UIManager;
 class WorldMapService;
 
 class MatchScreen : public AbstractScreen {
 public:
     // Everything given must outlive the screen.
-    MatchScreen(CommandBus& commandBus, EventDispatcher& eventDispatcher, UIManager* uiManager,
+    MatchScreen(CommandBus& commandBus, EventDispatcher& eventDispatcher, IUIManager* uiManager,
                 MatchService& matchService, const WorldMapService& worldMapService,
                 MatchSceneDefinition matchSceneDefinition);
 
@@ -42,7 +43,7 @@ private:
     MatchSceneDefinition _matchSceneDefinition;
     CommandBus& _commandBus;
     EventDispatcher& _eventDispatcher;
-    Ref<UIManager> _uiManager;
+    InterfaceRef<IUIManager> _uiManager;
     MatchService& _matchService;
     const WorldMapService& _worldMapService;
 };

@@ -7,21 +7,21 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "game/IUIManager.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/screens/InputHelper.hpp"
 #include "game/screens/MainCamera.hpp"
 #include "game/screens/WorldMapCameraComponent.hpp"
 #include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/screens/WorldMapSceneComponent.hpp"
 #include "game/services/WorldMapService.hpp"
-#include "ui/PopupMessages.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
 WorldMapScreen::WorldMapScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                                const WorldMapDefinition& worldMapDefinition,
                                const WorldMapLevelCollection& worldMapLevelCollection,
-                               const WorldMapService& worldMapService, UIManager* uiManager)
+                               const WorldMapService& worldMapService, IUIManager* uiManager)
     : _commandBus(commandBus), _worldMapAssetCatalogue(std::move(assetCatalogue)),
       _worldMapDefinition(worldMapDefinition), _worldMapLevelCollection(worldMapLevelCollection),
       _worldMapService(worldMapService), _uiManager(uiManager) {}
@@ -59,7 +59,7 @@ void WorldMapScreen::SetupWorldMapCamera() {
 }
 
 void WorldMapScreen::ShowPanels() {
-    UIManager* ui = _uiManager.Get();
+    IUIManager* ui = _uiManager.Get();
     if (!ui) return;
     ui->HideAllPanels();
     ui->ShowPanel(PanelId::Coins);
@@ -74,7 +74,7 @@ void WorldMapScreen::SetupHomeControls() {
 }
 
 void WorldMapScreen::Update() {
-    if (UIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
+    if (IUIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
     if (!Input::GetMouseButtonDown(0)) return;
     if (InputHelper::IsPointerOverUI()) return;
     WorldMapLevelComponent* marker = PickWorldMapLevelComponent(Input::mousePosition());

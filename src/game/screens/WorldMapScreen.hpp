@@ -4,17 +4,18 @@
 // for a tap on an open level; Hide destroys it all and makes "Main Camera" current again.
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "framework/screens/AbstractScreen.hpp"
 #include "framework/utilities/AssetCatalogue.hpp"
+#include "game/IUIManager.hpp"
 
 namespace maz {
 
 class Camera;
 class CommandBus;
 class GameObject;
-class UIManager;
 class WorldMapLevelCollection;
 class WorldMapLevelComponent;
 class WorldMapService;
@@ -29,7 +30,7 @@ public:
     WorldMapScreen(CommandBus& commandBus, AssetCatalogue assetCatalogue,
                    const WorldMapDefinition& worldMapDefinition,
                    const WorldMapLevelCollection& worldMapLevelCollection,
-                   const WorldMapService& worldMapService, UIManager* uiManager);
+                   const WorldMapService& worldMapService, IUIManager* uiManager);
 
     void Show(const AbstractScreenParameters* parameters) override;
     void Update() override;
@@ -54,7 +55,7 @@ private:
     const WorldMapDefinition& _worldMapDefinition;
     const WorldMapLevelCollection& _worldMapLevelCollection;
     const WorldMapService& _worldMapService;
-    Ref<UIManager> _uiManager;
+    InterfaceRef<IUIManager> _uiManager;
 };
 
 } // namespace maz

@@ -2,10 +2,10 @@
 
 #include "engine/platform/Clock.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
 #include "framework/notifications/NotificationService.hpp"
 #include "framework/utilities/NumberHelper.hpp"
 #include "framework/utilities/TimeHelper.hpp"
-#include "game/services/LoginBonusMessages.hpp"
 
 namespace maz {
 

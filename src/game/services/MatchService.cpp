@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/currency/CurrencyService.hpp"
-#include "game/services/MatchMessages.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "game/services/WorldMapService.hpp"
 
 namespace maz {

@@ -4,7 +4,7 @@
 
 #include "framework/currency/CurrencyId.hpp"
 #include "framework/currency/CurrencyService.hpp"
-#include "game/services/WorldMapMessages.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 
 namespace maz {
 

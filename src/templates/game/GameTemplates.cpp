@@ -2,10 +2,12 @@
 
 #include "framework/analytics/AppEventsManager.hpp"
 #include "framework/rewardedvideo/RewardedVideoManager.hpp"
+#include "framework/utilities/GameAssets.hpp"
 
 namespace maz {
 
 void RegisterGameTemplates() {
+    UseGameAssets();
     Scene::RegisterTemplate("RewardedVideoManager", [](Scene& s, GameObject* parent) {
         GameObject* g = s.CreateObject("RewardedVideoManager", parent);
         g->AddComponent<RewardedVideoManager>();

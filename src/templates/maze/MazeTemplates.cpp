@@ -1,10 +1,12 @@
 #include "templates/maze/MazeTemplates.hpp"
+#include "framework/utilities/GameAssets.hpp"
 
 #include "templates/skills/SkillTemplates.hpp"
 
 namespace maz {
 
 void RegisterMazeTemplates() {
+    UseGameAssets();
     maze_templates::RegisterHero();
     maze_templates::RegisterPickups();
     maze_templates::RegisterDoors();

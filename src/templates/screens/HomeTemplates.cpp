@@ -9,11 +9,12 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/utilities/GameAssets.hpp"
 #include "game/home/HomeCompanionComponent.hpp"
 #include "game/home/HomeFieldComponent.hpp"
 #include "templates/screens/ScreenTemplateBuilders.hpp"
-#include "ui/ProgressBar.hpp"
 
 namespace maz {
 
@@ -82,6 +83,7 @@ GameObject* BuildCompanions(Scene& scene, GameObject* parent) {
 } // namespace
 
 void RegisterHomeTemplates() {
+    UseGameAssets();
     Scene::RegisterTemplate("HomeField", BuildHomeField);
     Scene::RegisterTemplate("HomeCompanions", BuildCompanions);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/utilities/Tags.hpp"
-#include "game/screens/MatchScene_MAZ.hpp"
-#include "game/screens/ZoomComponent.hpp"
 #include "maze/MAZCamera.hpp"
+#include "maze/MatchScene_MAZ.hpp"
+#include "maze/ZoomComponent.hpp"
 #include "templates/screens/ScreenTemplateBuilders.hpp"
 
 namespace maz {

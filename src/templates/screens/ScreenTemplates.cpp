@@ -1,10 +1,12 @@
 #include "templates/screens/ScreenTemplates.hpp"
 
+#include "framework/utilities/GameAssets.hpp"
 #include "templates/screens/ScreenTemplateBuilders.hpp"
 
 namespace maz {
 
 void RegisterScreenTemplates() {
+    UseGameAssets();
     RegisterWorldMapTemplates();
     RegisterMatchTemplates();
     RegisterLegalTemplates();

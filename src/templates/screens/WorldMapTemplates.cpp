@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/resources/Resources.hpp"
+#include "framework/utilities/GameAssets.hpp"
 #include "game/screens/MovingArrowComponent.hpp"
 #include "game/screens/WorldMapCloudComponent.hpp"
 #include "game/screens/WorldMapLevelComponent.hpp"
@@ -94,6 +95,7 @@ void RegisterCloud(const std::string& name, const std::string& sprite, float spe
 } // namespace
 
 void RegisterWorldMapTemplates() {
+    UseGameAssets();
     Scene::RegisterTemplate("WorldMapLevel", BuildLevelMarker);
     for (const char* prop : {"tree_round", "tree_pine", "tree_autumn", "bush", "rock", "flowers", "house",
                              "windmill", "well", "signpost", "fence", "pond"})

@@ -2,11 +2,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "templates/ui/UiBuild.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
 #include "ui/LoadingScreen.hpp"
-#include "ui/ProgressBar.hpp"
 
 namespace maz {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "templates/ui/UiBuild.hpp"
@@ -10,7 +11,6 @@
 #include "ui/MatchHeaderGoalSlotComponent.hpp"
 #include "ui/MatchHeaderPanelComponent.hpp"
 #include "ui/MatchHeaderVideoStarComponent.hpp"
-#include "ui/ProgressBar.hpp"
 
 namespace maz {
 

@@ -2,10 +2,10 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "templates/ui/UiBuild.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
-#include "ui/ProgressBar.hpp"
 #include "ui/SubmitButton.hpp"
 #include "ui/TamagotchiPopupComponent.hpp"
 

@@ -1,11 +1,13 @@
 #include "templates/ui/UiTemplates.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "framework/utilities/GameAssets.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
 
 namespace maz {
 
 void RegisterUiTemplates() {
+    UseGameAssets();
     struct Entry {
         const char* name;
         GameObject* (*build)(Scene&, GameObject*);

@@ -19,6 +19,8 @@ struct LogCapture {
 
 class ResourcesTest : public ::testing::Test {
 protected:
+    ResourcesTest() { Resources::SetManifestPath("MAZ/sprites.json"); }
+    ~ResourcesTest() override { Resources::SetManifestPath("sprites.json"); }
     ScratchAssets assets;
 };
 
@@ -96,6 +98,7 @@ TEST_F(ResourcesTest, TextTriesThePathThenTxtCsvJson) {
 
 TEST(ShippedSprites, LoadWithTheirManifestSettings) {
     Resources::SetRoot(MAZ_ASSET_DIR);
+    Resources::SetManifestPath("MAZ/sprites.json");
     SpritePtr wall = Resources::LoadSprite("MAZ/Elements/Images/wall");
     ASSERT_TRUE(wall);
     EXPECT_FLOAT_EQ(wall->pixelsPerUnit, 3.2f);

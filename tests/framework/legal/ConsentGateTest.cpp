@@ -6,10 +6,10 @@
 #include "framework/dataprotection/DataProtectionService.hpp"
 #include "framework/legal/LegalMessages.hpp"
 #include "framework/legal/LegalService.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "framework/messaging/MessageBuses.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 #include "framework/support/FakeSdks.hpp"
-#include "game/services/MatchMessages.hpp"
-#include "game/services/WorldMapMessages.hpp"
 
 namespace maz {
 namespace {

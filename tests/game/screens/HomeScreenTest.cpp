@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "framework/inventory/InventoryMessages.hpp"
+#include "game/EffectMessages.hpp"
 #include "game/home/HomeFieldComponent.hpp"
 #include "game/home/HomeScreen.hpp"
 #include "game/home/TamagotchiMessages.hpp"
-#include "ui/EffectMessages.hpp"
 
 namespace maz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/screens/LegalScreen.hpp"
 #include "game/screens/PanZoom.hpp"
-#include "game/screens/ZoomComponent.hpp"
 #include "maze/MAZCamera.hpp"
+#include "maze/ZoomComponent.hpp"
 
 namespace maz {
 namespace {

@@ -1,10 +1,10 @@
 #include "ScreenTestSupport.hpp"
 
+#include "framework/messaging/MatchMessages.hpp"
 #include "framework/screens/MatchScreenParameters.hpp"
 #include "game/screens/MatchCameraComponent.hpp"
 #include "game/screens/MatchSceneComponent.hpp"
 #include "game/screens/MatchScreen.hpp"
-#include "game/services/MatchMessages.hpp"
 #include "maze/MAZGameComponent.hpp"
 #include "maze/MAZManager.hpp"
 

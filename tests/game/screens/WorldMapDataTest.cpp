@@ -1,3 +1,4 @@
+#include "framework/utilities/GameAssets.hpp"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +40,7 @@ TEST(WorldMapDataTest, SectorsStackUpwardsByTheHeightsOfTheSectorsBelow) {
 // The shipped map: enough sectors and levels, every level winnable by one maze and paying coins
 // and a life, and every asset it names built by a registered template.
 TEST(WorldMapDataTest, TheShippedMapIsCompleteAndItsAssetsExist) {
+    UseGameAssets();
     const WorldMapDefinition map = LoadWorldMapDefinition(MAZ_ASSET_DIR "/MAZ/Data/worldmap.json");
     const AssetCatalogue catalogue = LoadAssetCatalogue(MAZ_ASSET_DIR "/MAZ/Data/worldmap_catalogue.json");
     RegisterScreenTemplates();

@@ -3,11 +3,11 @@
 
 #include "engine/platform/Clock.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
 #include "framework/messaging/MessageBuses.hpp"
 #include "framework/notifications/NotificationService.hpp"
 #include "framework/support/EventLog.hpp"
 #include "framework/support/FakeSdks.hpp"
-#include "game/services/LoginBonusMessages.hpp"
 #include "game/services/LoginBonusService.hpp"
 
 namespace maz {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/currency/CurrencyService.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "framework/messaging/MessageBuses.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 #include "framework/support/EventLog.hpp"
-#include "game/services/MatchMessages.hpp"
 #include "game/services/MatchService.hpp"
-#include "game/services/WorldMapMessages.hpp"
 #include "game/services/WorldMapService.hpp"
 
 namespace maz {

@@ -3,8 +3,8 @@
 #include "framework/currency/CurrencyId.hpp"
 #include "framework/currency/CurrencyService.hpp"
 #include "framework/messaging/MessageBuses.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 #include "framework/support/EventLog.hpp"
-#include "game/services/WorldMapMessages.hpp"
 #include "game/services/WorldMapService.hpp"
 
 namespace maz {

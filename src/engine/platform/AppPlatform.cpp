@@ -1,4 +1,4 @@
-#include "app/AppPlatform.hpp"
+#include "engine/platform/AppPlatform.hpp"
 
 #include "engine/platform/Log.hpp"
 

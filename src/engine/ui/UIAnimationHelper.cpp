@@ -1,4 +1,4 @@
-#include "ui/UIAnimationHelper.hpp"
+#include "engine/ui/UIAnimationHelper.hpp"
 
 #include "engine/core/GameObject.hpp"
 

@@ -3,9 +3,9 @@
 // by commands of their own subsystems, included here so senders need one header.
 #include "framework/legal/LegalMessages.hpp"
 #include "framework/messaging/AbstractMessage.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "game/PopupId.hpp"
 #include "game/home/TamagotchiMessages.hpp"
-#include "game/services/LoginBonusMessages.hpp"
-#include "ui/PopupId.hpp"
 
 namespace maz {
 

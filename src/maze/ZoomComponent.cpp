@@ -1,4 +1,4 @@
-#include "game/screens/ZoomComponent.hpp"
+#include "maze/ZoomComponent.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"

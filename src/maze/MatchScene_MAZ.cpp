@@ -1,12 +1,12 @@
-#include "game/screens/MatchScene_MAZ.hpp"
+#include "maze/MatchScene_MAZ.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Log.hpp"
 #include "framework/utilities/Tags.hpp"
+#include "game/IUIManager.hpp"
 #include "game/services/MatchService.hpp"
 #include "maze/MAZGameComponent.hpp"
-#include "ui/UIManager.hpp"
 
 namespace maz {
 
@@ -19,7 +19,7 @@ void MatchScene_MAZ::SetUp() {
     } else {
         Log::Error("match scene: no maze host tagged \"MAZGameManager\"");
     }
-    UIManager* ui = _uiManager.Get();
+    IUIManager* ui = _uiManager.Get();
     if (ui) ui->HidePanel(PanelId::MatchFooter);
 }
 

@@ -1,4 +1,4 @@
-#include "maze/MazeSandbox.hpp"
+#include "templates/maze/MazeSandbox.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"

@@ -1,4 +1,4 @@
-#include "ui/ProgressBar.hpp"
+#include "engine/ui/ProgressBar.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
