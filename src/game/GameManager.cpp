@@ -7,14 +7,14 @@
 #include "framework/analytics/AppEventsManager.hpp"
 #include "framework/currency/CurrencyMessages.hpp"
 #include "framework/inventory/InventoryMessages.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include "framework/messaging/MessageBuses.hpp"
+#include "framework/messaging/WorldMapMessages.hpp"
 #include "framework/rewardedvideo/RewardedVideoManager.hpp"
 #include "game/GameStateStore.hpp"
 #include "game/Services.hpp"
 #include "game/StartUp.hpp"
-#include "framework/messaging/LoginBonusMessages.hpp"
-#include "framework/messaging/MatchMessages.hpp"
-#include "framework/messaging/WorldMapMessages.hpp"
 
 namespace maz {
 
