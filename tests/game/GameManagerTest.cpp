@@ -12,8 +12,8 @@
 #include "templates/ui/UiTemplates.hpp"
 
 #include "framework/messaging/MessageBuses.hpp"
-#include "game/services/LoginBonusMessages.hpp"
-#include "game/services/MatchMessages.hpp"
+#include "framework/messaging/LoginBonusMessages.hpp"
+#include "framework/messaging/MatchMessages.hpp"
 #include <functional>
 #include <gtest/gtest.h>
 
