@@ -16,6 +16,7 @@
 #include "maze/MAZManager.hpp"
 #include "templates/game/GameTemplates.hpp"
 #include "templates/maze/MazeTemplates.hpp"
+#include "templates/merge/MergeTemplates.hpp"
 #include "templates/screens/ScreenTemplates.hpp"
 #include "templates/ui/UiTemplates.hpp"
 
@@ -46,6 +47,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     RegisterUiTemplates();
     RegisterScreenTemplates();
     RegisterMazeTemplates();
+    RegisterMergeTemplates();
     if (!options.levelOverride.empty()) MAZManager::SetNextLevelOverride(options.levelOverride);
 
     scene.BeginBuild();

@@ -7,7 +7,10 @@
 #include "engine/platform/Prefs.hpp"
 #include "framework/utilities/NumberHelper.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace maz {
@@ -76,7 +79,21 @@ void Bank::Load() {
 void Bank::WriteKeys() {
     PreferenceStore& prefs = PreferenceStore::Global();
     for (auto& [t, key] : kKeys)
-        prefs.SetInt(key, _balance[t]);
+        prefs.SetInt(key, SaturatingAdd(_balance[t], PendingCredit(t)));
+}
+
+int Bank::PendingCredit(CurrencyType type) const {
+    int64_t n = 0;
+    for (auto& p : _pending)
+        if (p.amount.currencyType() == type) n += p.amount.amount();
+    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
+void Bank::BookPendingCredits() {
+    std::vector<PendingCreditEntry> pending;
+    pending.swap(_pending);
+    for (auto& p : pending)
+        Add(p.amount);
 }
 
 void Bank::Save() {
@@ -84,13 +101,15 @@ void Bank::Save() {
     PreferenceStore::Global().RequestSave();
 }
 
-// The app writes the store once after every pause and quit notice; the bank only puts its
-// counts in.
+// The app writes the store once after every pause and quit notice; the bank books the credits
+// still on their way and puts its counts in.
 void Bank::OnApplicationPause(bool) {
+    BookPendingCredits();
     WriteKeys();
 }
 
 void Bank::OnApplicationQuit() {
+    BookPendingCredits();
     WriteKeys();
 }
 
@@ -116,14 +135,27 @@ void Bank::Add(const CurrencyAmount& amount) {
     Refresh(amount.currencyType());
 }
 
-Routine Bank::AddLater(CurrencyAmount amount, float delaySeconds) {
+void Bank::BookCredit(int creditId) {
+    for (size_t i = 0; i < _pending.size(); ++i)
+        if (_pending[i].id == creditId) {
+            CurrencyAmount amount = _pending[i].amount;
+            _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            Add(amount);
+            return;
+        }
+    // Booked already (a pause or quit booked every waiting credit).
+}
+
+Routine Bank::AddLater(int creditId, float delaySeconds) {
     co_await Seconds(delaySeconds);
-    Add(amount);
+    BookCredit(creditId);
 }
 
 void Bank::Add_Delayed(const CurrencyAmount& amount, float delaySeconds) {
     if (AudioSource* s = sound_1.Get()) s->Play();
-    StartRoutine(AddLater(amount, delaySeconds));
+    const int id = _nextCreditId++;
+    _pending.push_back({id, amount});
+    StartRoutine(AddLater(id, delaySeconds));
 }
 
 bool Bank::SubtractPossible(const CurrencyAmount& amount) const {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace maz {
 
@@ -34,6 +35,12 @@ public:
     // Puts the counts in the store and asks for a write at the end of the frame (a purchase, the
     // end of a match).
     void Save();
+    // Puts the counts in the store without writing it to disk. A credit still on its way is
+    // counted as booked, so a stone that has left the merge board is never missing from both.
+    void WriteKeys();
+    // Books every delayed credit still waiting, now (before a save on pause or quit).
+    void BookPendingCredits();
+    int PendingCredit(CurrencyType type) const;
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -41,9 +48,16 @@ public:
 
 private:
     void Load();
-    void WriteKeys();
     void Refresh(CurrencyType type);
-    Routine AddLater(CurrencyAmount amount, float delaySeconds);
+    Routine AddLater(int creditId, float delaySeconds);
+    void BookCredit(int creditId);
+
+    struct PendingCreditEntry {
+        int id;
+        CurrencyAmount amount;
+    };
+    std::vector<PendingCreditEntry> _pending;
+    int _nextCreditId = 1;
 
     std::map<CurrencyType, int> _balance;
     Ref<BankDisplayComponent> _bankDisplayComponent;
