@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "fight/PlayerManager.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
 #include "game/screens/GameScreens.hpp"
@@ -72,7 +73,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     Named(scene, "FightManager", Tags::FightManager);
     Named(scene, "DungeonManager", Tags::DungeonManager);
     Named(scene, "DailyMissionManager", Tags::DailyMissionManager);
-    Named(scene, "PlayerManager", Tags::PlayerManager);
+    Named(scene, "PlayerManager", Tags::PlayerManager)->AddComponent<PlayerManager>();
 
     GameObject* canvasObj = CreateUIObject(scene, "MAZCanvas");
     canvasObj->SetTag(Tags::MAZCanvas);

@@ -108,9 +108,7 @@ void MatchHeaderPanelComponent_MAZ::UpdatePanel(bool coinCollected) {
 void MatchHeaderPanelComponent_MAZ::Update() {
     if (!_playerManager) _playerManager = scene().FindWithTag(Tags::PlayerManager); // the maze may come later
     GameObject* manager = _playerManager.Get();
-    const PlayerStatsSource* source = nullptr;
-    for (size_t i = 0; manager && i < manager->componentCount() && !source; ++i)
-        source = dynamic_cast<const PlayerStatsSource*>(manager->componentAt(i));
+    const PlayerStatsSource* source = InterfaceOn<PlayerStatsSource>(manager);
     PlayerStats stats;
     const bool known = source && source->GetPlayerStats(stats);
     // Without a character (no player manager yet) the hero's row would only show zeros: hide it.
@@ -127,13 +125,10 @@ void MatchHeaderPanelComponent_MAZ::Update() {
     SetText(MaxXPAmount, stats.xpNextLevel);
     SetText(MaxHealthAmount, stats.maxHealth);
     SetText(level, stats.level);
-    if (GameObject* bar = XPBar.Get()) {
-        const float f = stats.xpNextLevel != 0
-                            ? static_cast<float>(stats.xp) / static_cast<float>(stats.xpNextLevel)
-                            : 0.0f;
-        bar->transform().SetLocalScale({f, 1, 1});
-    }
-    SetActive(XPBarEnd, stats.xp == stats.xpNextLevel);
+    // A zero maximum shows a full bar; XP past the threshold (the last defined level) stays full.
+    const float f = BarFraction(static_cast<float>(stats.xp), static_cast<float>(stats.xpNextLevel));
+    if (GameObject* bar = XPBar.Get()) bar->transform().SetLocalScale({f, 1, 1});
+    SetActive(XPBarEnd, f >= 1.0f);
 }
 
 } // namespace maz

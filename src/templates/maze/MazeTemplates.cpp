@@ -17,6 +17,7 @@ void RegisterMazeTemplates() {
     maze_templates::RegisterMazeUi();
     maze_templates::RegisterManagers();
     maze_templates::RegisterBank();
+    maze_templates::RegisterHeroProgress();
     RegisterSkillTemplates();
 }
 

@@ -18,6 +18,7 @@ void RegisterEffects();
 void RegisterMazeUi();
 void RegisterManagers();
 void RegisterBank();
+void RegisterHeroProgress(); // the player manager, the level-up and item popups, weapon and armour
 } // namespace maze_templates
 
 } // namespace maz
