@@ -117,15 +117,16 @@ void PlayerManager::WriteProgressKeys() const {
 void PlayerManager::Save() {
     if (!_character) return;
     WriteProgressKeys();
-    PreferenceStore::Global().Save();
+    PreferenceStore::Global().RequestSave(); // written once at the end of the frame
 }
 
+// The app writes the store once after every pause and quit notice; the manager puts its keys in.
 void PlayerManager::OnApplicationPause(bool) {
-    Save();
+    WriteProgressKeys();
 }
 
 void PlayerManager::OnApplicationQuit() {
-    Save();
+    WriteProgressKeys();
 }
 
 void PlayerManager::AddXP(int xp) {
