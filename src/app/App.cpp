@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/sdk/PlatformSdks.hpp"
 #include "engine/ui/CanvasRenderer.hpp"
+#include "maze/MAZManager.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,10 @@ public:
         if (_script && _script->failureCount() > 0) {
             Log::Error("script " + _script->script().file + ": " + std::to_string(_script->failureCount()) +
                        " step(s) failed");
+            code = 3;
+        }
+        if (_script && MAZManager::LevelsRefused() > 0) {
+            Log::Error("script " + _script->script().file + ": a level was refused");
             code = 3;
         }
         return code;

@@ -13,8 +13,10 @@ enum class PopupId : int {
     MatchCancel = 6,
     MatchReward = 7,
     MatchOver = 8,
+    MatchDeath = 9,
+    Message = 10,
 };
 
-inline constexpr int PopupCount = 9;
+inline constexpr int PopupCount = 11;
 
 } // namespace maz

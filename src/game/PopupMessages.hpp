@@ -7,6 +7,9 @@
 #include "game/PopupId.hpp"
 #include "game/home/TamagotchiMessages.hpp"
 
+#include <string>
+#include <utility>
+
 namespace maz {
 
 // Closes an open popup; it slides out and is destroyed 1.2 s later. showAnimation is carried
@@ -37,6 +40,18 @@ struct ShowSettingsPopupCommand : AbstractCommand {};
 struct ShowMatchCancelPopupCommand : AbstractCommand {};
 struct ShowMatchRewardPopupCommand : AbstractCommand {};
 struct ShowMatchOverPopupCommand : AbstractCommand {};
+// The hero died in the running match (sent by the maze).
+struct ShowMatchDeathPopupCommand : AbstractCommand {};
+// The death popup's "Try again": the maze builds the level afresh, as its reset control does.
+struct RetryLevelCommand : AbstractCommand {};
+
+// A notice with a title and a few lines of text, closed with "OK".
+struct ShowMessagePopupCommand : AbstractCommand {
+    ShowMessagePopupCommand(std::string titleText, std::string messageText)
+        : title(std::move(titleText)), message(std::move(messageText)) {}
+    const std::string title;
+    const std::string message;
+};
 
 // Sent by the level-up popup's button; nothing serves it.
 struct CollectRewardCommand : AbstractCommand {};

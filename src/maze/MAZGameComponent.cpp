@@ -60,7 +60,20 @@ void MAZGameComponent::Awake() {
     }
 }
 
+bool MAZGameComponent::BankRowWanted() const {
+    return _MAZManager.Get() != nullptr || _menuStatus != MenuStatus::WORLDMAP;
+}
+
+void MAZGameComponent::LateUpdate() {
+    BankDisplayComponent* display = _bankDisplay.Get();
+    if (!display) return;
+    const bool wanted = BankRowWanted();
+    if (display->gameObject().activeSelf() != wanted) display->gameObject().SetActive(wanted);
+}
+
 MAZManager* MAZGameComponent::LoadLevel(int level) {
+    // The maze manager finds the row by its tag as it starts: it must be there.
+    if (BankDisplayComponent* display = _bankDisplay.Get()) display->gameObject().SetActive(true);
     // A finished or cancelled match tears its maze down (the match service calls this back).
     if (GameManager* gm = GameManager::Find(); gm && gm->HasServices()) {
         Ref<MAZGameComponent> self(this);

@@ -2,7 +2,8 @@
 // The maze level host (tag "MAZGameManager"), long-lived: when created it builds the event hub, the
 // bank and its display, the skill manager, and finds the fight, dungeon and daily-mission managers.
 // It switches the lower menu between world map, merge board, skill menu and dungeon, and makes one
-// maze manager per match.
+// maze manager per match. The bank's row of slots shows where the bank is used: in a match and in
+// the merge, skill and dungeon views, not over the world map or the other screens.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "maze/MenuStatus.hpp"
@@ -54,6 +55,9 @@ public:
 
     // level: the match's level number - 1 (-1 without match data).
     MAZManager* LoadLevel(int level);
+    void LateUpdate() override;
+    // Whether the bank's row belongs on screen now.
+    bool BankRowWanted() const;
     void EndMatch();
     void StartMerge() override;
     void OpenWorldMap() override;

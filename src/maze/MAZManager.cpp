@@ -11,7 +11,9 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "framework/messaging/CommandBus.hpp"
 #include "framework/utilities/Tags.hpp"
+#include "game/GameManager.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZCamera.hpp"
@@ -31,6 +33,7 @@
 #include "maze/player/PlayerCollectCircleComponent.hpp"
 #include "maze/player/PlayerComponent.hpp"
 #include "maze/player/PlayerOxygenComponent.hpp"
+#include "ui/PopupMessages.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +44,11 @@ namespace {
 std::string& OverridePath() {
     static std::string p;
     return p;
+}
+
+int& RefusedCount() {
+    static int n = 0;
+    return n;
 }
 
 Routine CancelMatchNextFrame() {
@@ -65,6 +73,10 @@ std::vector<std::string> MAZManager::ShippedLevels() {
 
 void MAZManager::SetNextLevelOverride(const std::string& path) {
     OverridePath() = path;
+}
+
+int MAZManager::LevelsRefused() {
+    return RefusedCount();
 }
 
 const std::string& MAZManager::NextLevelOverride() {
@@ -98,6 +110,8 @@ void MAZManager::Init(EventListener* eventListener, Bank* bank, Component* skill
         _bankDisplayComponent = d->GetComponent<BankDisplayComponent>();
     if (GameObject* pm = scene().FindWithTag(Tags::PlayerManager))
         _playerManager = pm->GetComponentWithInterface<IMazePlayerManager>();
+    if (GameManager* gm = GameManager::Find(); gm && gm->HasServices())
+        _retry = gm->commandBus().Dispatcher().Subscribe<RetryLevelCommand>(this, &MAZManager::OnRetryLevel);
     if (Scene::HasTemplate(dropBlockCanvasTemplate))
         if (GameObject* drop = scene().Instantiate(dropBlockCanvasTemplate, canvas))
             _playerBlockDropComponent = drop->GetComponentInChildren<PlayerBlockDropComponent>(true);
@@ -130,8 +144,15 @@ void MAZManager::LoadLevel(int id) {
     LevelLoadResult loaded = LoadLevelMap(path);
     if (!loaded.ok()) {
         std::string line = "MAZ: level refused: ";
-        for (size_t i = 0; i < loaded.errors.size(); ++i)
+        std::string shown;
+        for (size_t i = 0; i < loaded.errors.size(); ++i) {
             line += (i ? "; " : "") + loaded.errors[i];
+            if (i < 3) shown += (i ? "\n" : "") + loaded.errors[i];
+        }
+        if (loaded.errors.size() > 3)
+            shown += "\n(and " + std::to_string(loaded.errors.size() - 3) + " more)";
+        ++RefusedCount();
+        if (MazeMatch* m = CurrentMazeMatch()) m->LevelRefused(shown);
         RefuseLevel(line);
         return;
     }
@@ -212,6 +233,8 @@ void MAZManager::ReloadGame() {
 
 void MAZManager::ResetGame() {
     _isRunning = false;
+    // The hero that carried a block is gone: so is the button that would drop it.
+    if (PlayerBlockDropComponent* drop = _playerBlockDropComponent.Get()) drop->HideButton();
     for (GameObject* child : gameObject().children())
         scene().Destroy(child);
     if (EventListener* hub = _eventListener.Get()) hub->ResetMAZManagerListener();
@@ -291,6 +314,13 @@ void MAZManager::SliderDamage(SliderComponent& slider) {
 void MAZManager::PlayerDeath(GameObject&) {
     Log::Info("Player died");
     ResetGame();
+    if (MazeMatch* m = CurrentMazeMatch()) m->PlayerDied();
+}
+
+void MAZManager::OnRetryLevel(const RetryLevelCommand&) {
+    if (_currentLevelID < 0 || _levelRefused) return;
+    Log::Info("MAZ: trying the level again");
+    ReloadGame();
 }
 
 void MAZManager::BlockEntersWater(GameObject& block, WaterComponent& water) {

@@ -4,6 +4,7 @@
 // It lives until the match is finished or cancelled (DestroyGame).
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "framework/messaging/Subscription.hpp"
 #include "maze/MazeTypes.hpp"
 
 #include <string>
@@ -25,6 +26,7 @@ class SliderComponent;
 class TriggerSendComponent;
 class WaterComponent;
 class WeaponDefinition;
+struct RetryLevelCommand;
 class ArmorDefinition;
 
 class MAZManager : public Component {
@@ -59,6 +61,8 @@ public:
     // A map that replaces the level of the next match (the program's --level FILE); "" clears it.
     static void SetNextLevelOverride(const std::string& path);
     static const std::string& NextLevelOverride();
+    // How many maps this run refused to load (a scripted run that met one fails).
+    static int LevelsRefused();
     // The manager of the running match (tag "MAZManager"), or nullptr.
     static MAZManager* Find(const Scene& scene);
 
@@ -95,9 +99,11 @@ public:
 private:
     std::string ResolveLevelPath(int id);
     void RefuseLevel(const std::string& line);
+    void OnRetryLevel(const RetryLevelCommand& cmd); // the death popup's "Try again"
 
     std::string _levelPath;
     bool _levelRefused = false;
+    Subscription _retry;
 };
 
 } // namespace maz

@@ -4,6 +4,7 @@
 #include "framework/screens/ScreenCommands.hpp"
 #include "game/GameManager.hpp"
 #include "game/services/MatchService.hpp"
+#include "ui/PopupMessages.hpp"
 
 namespace maz {
 
@@ -27,6 +28,14 @@ public:
         if (!s) return;
         s->CancelMatch();
         GameManager::Find()->commandBus().Dispatch(ShowWorldMapScreenCommand());
+    }
+    void LevelRefused(const std::string& why) override {
+        if (!Service()) return;
+        GameManager::Find()->commandBus().Dispatch(ShowMessagePopupCommand("Level refused", why));
+    }
+    void PlayerDied() override {
+        if (!Service()) return;
+        GameManager::Find()->commandBus().Dispatch(ShowMatchDeathPopupCommand());
     }
     static MatchService* Service() {
         GameManager* gm = GameManager::Find();

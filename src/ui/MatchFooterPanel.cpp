@@ -47,6 +47,9 @@ void MatchFooterPanel::Start() {
 
 void MatchFooterPanel::Show() {
     PanelComponent::Show();
+    // The footer comes with the world map screen: whatever view was left open when the player went
+    // elsewhere (the home screen, a match) goes, and the world map tab is the one lit.
+    if (_selected != FooterTab::Worldmap) OpenWorldMap();
     if (GameObject* footer = gameObject().FindChild("Footer"))
         Tween::MoveY(footer, DropFromY, DropSeconds).From().SetEase(Ease::OutBounce);
 }
@@ -96,6 +99,9 @@ void MatchFooterPanel::Select(FooterTab tab) {
     }
     if (UiContext* ctx = UiContext::Of(scene()); ctx && ctx->worldMap)
         if (GameObject* map = ctx->worldMap()) map->SetActive(tab == FooterTab::Worldmap);
+    // The way home belongs to the world map view only.
+    if (!_homeControls) _homeControls = scene().Find(HomeControlsName);
+    if (GameObject* home = _homeControls.Get()) home->SetActive(tab == FooterTab::Worldmap);
 }
 
 void MatchFooterPanel::OpenWorldMap() {

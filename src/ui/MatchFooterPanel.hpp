@@ -4,6 +4,7 @@
 // (its hover icon on, its plain icon off; the reverse for the other three), shows the world map
 // object for the world-map tab and hides it for the others, and calls the maze host. The settings
 // button opens the settings popup unless the GameManager's isOptionPopUpOpen is set, and sets it.
+// Shown again (the world map screen is back) it returns to the world map tab and view.
 #include "engine/core/Handle.hpp"
 #include "ui/PanelComponent.hpp"
 
@@ -20,6 +21,8 @@ class MatchFooterPanel : public PanelComponent {
 public:
     static constexpr float DropFromY = -200.0f;
     static constexpr float DropSeconds = 1.5f;
+    // The world map's way home, shown with the world map tab only.
+    static constexpr const char* HomeControlsName = "WorldMapHomeControls";
 
     void Start() override;
     void Show() override;
@@ -41,6 +44,7 @@ private:
     std::array<Ref<GameObject>, 4> _iconsHover; // highlighted
     Ref<GameObject> _buttonSettings;
     Ref<GameObject> _MAZGameComponent;
+    Ref<GameObject> _homeControls;
     FooterTab _selected = FooterTab::Worldmap;
     bool _found = false;
 };

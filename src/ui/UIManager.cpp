@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Log.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "ui/MessagePopup.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
 #include "ui/TamagotchiPopupComponent.hpp"
 #include "ui/UiContextFromGame.hpp"
@@ -71,6 +72,8 @@ void UIManager::Start() {
         _subscriptions += d.Subscribe<ShowMatchCancelPopupCommand>(this, &UIManager::OnShowMatchCancelPopup);
         _subscriptions += d.Subscribe<ShowMatchRewardPopupCommand>(this, &UIManager::OnShowMatchRewardPopup);
         _subscriptions += d.Subscribe<ShowMatchOverPopupCommand>(this, &UIManager::OnShowMatchOverPopup);
+        _subscriptions += d.Subscribe<ShowMatchDeathPopupCommand>(this, &UIManager::OnShowMatchDeathPopup);
+        _subscriptions += d.Subscribe<ShowMessagePopupCommand>(this, &UIManager::OnShowMessagePopup);
     } else {
         Log::Warning("UIManager: no command bus; popups cannot be opened");
     }
@@ -155,6 +158,18 @@ void UIManager::OnShowMatchRewardPopup(const ShowMatchRewardPopupCommand&) {
 
 void UIManager::OnShowMatchOverPopup(const ShowMatchOverPopupCommand&) {
     OpenPopup(PopupId::MatchOver);
+}
+
+void UIManager::OnShowMatchDeathPopup(const ShowMatchDeathPopupCommand&) {
+    OpenPopup(PopupId::MatchDeath);
+}
+
+void UIManager::OnShowMessagePopup(const ShowMessagePopupCommand& cmd) {
+    PopupComponent* popup = OpenPopup(PopupId::Message);
+    if (popup && popup->Type_()->IsA(MessagePopup::StaticType())) {
+        static_cast<MessagePopup*>(popup)->title = cmd.title;
+        static_cast<MessagePopup*>(popup)->message = cmd.message;
+    }
 }
 
 } // namespace maz

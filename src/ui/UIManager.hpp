@@ -32,8 +32,9 @@ class UIManager : public Component, public IUIManager {
 public:
     // Designer data: the template names, in PopupId order, then the four panels.
     std::array<std::string, PopupCount> popupTemplates{
-        "LegalPopup",      "LevelUpPopup",     "LoginBonusPopup",  "PlayLevelPopup", "SettingsPopup",
-        "TamagotchiPopup", "MatchCancelPopup", "MatchRewardPopup", "MatchOverPopup"};
+        "LegalPopup",     "LevelUpPopup",    "LoginBonusPopup",  "PlayLevelPopup",
+        "SettingsPopup",  "TamagotchiPopup", "MatchCancelPopup", "MatchRewardPopup",
+        "MatchOverPopup", "MatchDeathPopup", "MessagePopup"};
     std::string healthPanelTemplate = "HealthPanel";
     std::string coinsPanelTemplate = "CoinsPanel";
     std::string matchHeaderPanelTemplate = "MatchHeaderPanel";
@@ -76,6 +77,8 @@ public:
     void OnShowMatchCancelPopup(const ShowMatchCancelPopupCommand& cmd);
     void OnShowMatchRewardPopup(const ShowMatchRewardPopupCommand& cmd);
     void OnShowMatchOverPopup(const ShowMatchOverPopupCommand& cmd);
+    void OnShowMatchDeathPopup(const ShowMatchDeathPopupCommand& cmd);
+    void OnShowMessagePopup(const ShowMessagePopupCommand& cmd);
 
 private:
     PanelComponent* FindPanel(PanelId panelId) const;

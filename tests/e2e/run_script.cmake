@@ -5,8 +5,11 @@
 # A script that is meant to fail says so in comment lines of its own:
 #   # exit-code: 3          the exit code the run must end with (the file checks are then skipped)
 #   # log-has: TEXT         a text the log (stderr included) must contain
+#   # log-lacks: TEXT       a text the log must not contain (a run meant to end with 3 for one
+#                           reason says "step(s) failed" here, so a failed check still shows)
 # A script may start from a saved game instead of a first launch:
 #   # prefs: FILE           a prefs file (beside the script) copied in before the run
+#   # level: FILE           a map (beside the script) played as the next match's level (--level)
 # and may check the game it saved when the run ended:
 #   # prefs-has: TEXT       a text the saved prefs file must contain; the game state, a JSON text kept
 #                           as a string in the file, is searched with its quotes unescaped, so
@@ -60,19 +63,25 @@ while(script)
   string(REPLACE "\n" ";" lines "${source}")
   set(expected_rc 0)
   set(log_has)
+  set(log_lacks)
   set(prefs_has)
   set(next_script)
+  set(level_args)
   foreach(d ${lines})
     if(d MATCHES "^# exit-code: ([0-9]+)")
       set(expected_rc ${CMAKE_MATCH_1})
     elseif(d MATCHES "^# log-has: (.+)$")
       list(APPEND log_has "${CMAKE_MATCH_1}")
+    elseif(d MATCHES "^# log-lacks: (.+)$")
+      list(APPEND log_lacks "${CMAKE_MATCH_1}")
     elseif(d MATCHES "^# prefs-has: (.+)$")
       list(APPEND prefs_has "${CMAKE_MATCH_1}")
     elseif(d MATCHES "^# prefs: (.+)$")
       if(run EQUAL 1)
         file(COPY_FILE ${script_dir}/${CMAKE_MATCH_1} ${OUT}/prefs.json)
       endif()
+    elseif(d MATCHES "^# level: (.+)$")
+      set(level_args --level ${script_dir}/${CMAKE_MATCH_1})
     elseif(d MATCHES "^# then: (.+)$")
       set(next_script ${script_dir}/${CMAKE_MATCH_1})
     endif()
@@ -80,6 +89,7 @@ while(script)
 
   execute_process(COMMAND ${MAZ} --headless --prefs ${OUT}/prefs.json --log ${run_dir}/log.txt
                           --seed 1 --clock 1800000000 --script ${script} --screenshot ${run_dir}/last.png
+                          ${level_args}
                   WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE rc ERROR_VARIABLE stderr_text)
 
   if(NOT rc EQUAL expected_rc)
@@ -90,6 +100,13 @@ while(script)
     string(FIND "${stderr_text}" "${text}" at)
     if(at EQUAL -1)
       fail("the log does not say: ${text}")
+    endif()
+  endforeach()
+  foreach(text ${log_lacks})
+    restore(text)
+    string(FIND "${stderr_text}" "${text}" at)
+    if(NOT at EQUAL -1)
+      fail("the log says what it must not: ${text}")
     endif()
   endforeach()
   if(NOT expected_rc EQUAL 0)

@@ -51,6 +51,31 @@ TEST_F(PopupButtonsTest, APulsedButtonActsWhenItsPulseEnds) {
     EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchCancel));
 }
 
+TEST_F(PopupButtonsTest, TheDeathPopupTriesAgainInTheSameMatchOrGivesItUp) {
+    int retries = 0;
+    struct Retry {
+        int* n;
+        void On(const RetryLevelCommand&) { ++*n; }
+    } retry{&retries};
+    Subscription sub = buses.commandDispatcher.Subscribe<RetryLevelCommand>(&retry, &Retry::On);
+    StartMatch(9);
+    GameObject* root = OpenRoot(ShowMatchDeathPopupCommand(), PopupId::MatchDeath);
+    EXPECT_EQ(root->FindDotted<Text>("Background.Title")->text(), "Level 9");
+    Click(root, "Background.ButtonRetry");
+    Run(0.6f);
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(services.matchService.IsMatchRunning()); // the same match goes on
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchDeath));
+    EXPECT_TRUE(sent.screens.empty());
+
+    root = OpenRoot(ShowMatchDeathPopupCommand(), PopupId::MatchDeath);
+    Click(root, "Background.ButtonCancel");
+    Run(0.6f);
+    EXPECT_FALSE(services.matchService.IsMatchRunning());
+    EXPECT_EQ(sent.screens, std::vector<std::string>{"map"});
+    EXPECT_EQ(retries, 1);
+}
+
 TEST_F(PopupButtonsTest, CancelDoesNothingWithoutARunningMatch) {
     GameObject* root = OpenRoot(ShowMatchCancelPopupCommand(), PopupId::MatchCancel);
     ASSERT_NE(root, nullptr);

@@ -11,8 +11,10 @@
 #include "ui/LevelUpPopupComponent.hpp"
 #include "ui/LoginBonusPopupComponent.hpp"
 #include "ui/MatchCancelPopup.hpp"
+#include "ui/MatchDeathPopup.hpp"
 #include "ui/MatchOverPopupComponent.hpp"
 #include "ui/MatchRewardPopupComponent.hpp"
+#include "ui/MessagePopup.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
 #include "ui/SettingsPopupComponent.hpp"
 #include "ui/StarsComponent.hpp"
@@ -146,6 +148,20 @@ std::vector<PopupCase> Cases() {
          {{"Background.ButtonCancel", Btn()}, {"Background.ButtonClose", Btn()}, {"Background.Title", Txt()}},
          {"Background.ButtonCancel", "Background.ButtonClose"},
          {{"Background.Title", "Level 2"}}},
+        {"MatchDeathPopup",
+         PopupId::MatchDeath,
+         Cmd<ShowMatchDeathPopupCommand>(),
+         MatchDeathPopup::StaticType(),
+         {{"Background.ButtonRetry", Btn()}, {"Background.ButtonCancel", Btn()}, {"Background.Title", Txt()}},
+         {"Background.ButtonRetry", "Background.ButtonCancel"},
+         {{"Background.Title", "Level 2"}}},
+        {"MessagePopup",
+         PopupId::Message,
+         [] { return std::make_unique<ShowMessagePopupCommand>("Level refused", "why"); },
+         MessagePopup::StaticType(),
+         {{"Background.ButtonClose", Btn()}, {"Background.Title", Txt()}, {"Background.Text", Txt()}},
+         {"Background.ButtonClose"},
+         {{"Background.Title", "Level refused"}, {"Background.Text", "why"}}},
         {"MatchRewardPopup",
          PopupId::MatchReward,
          Cmd<ShowMatchRewardPopupCommand>(),
@@ -213,7 +229,7 @@ TEST_P(PopupContractTest, OpensWithItsPartsAtTheirPathsAndWiresThem) {
         EXPECT_EQ(popup->gameObject().FindDotted<Text>(path)->text(), text) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(NinePopups, PopupContractTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupContractTest, ::testing::ValuesIn(Cases()),
                          [](const auto& testInfo) { return std::string(testInfo.param.root); });
 
 } // namespace

@@ -98,6 +98,16 @@ std::vector<Shot> Shots() {
              f.buses.commandBus.Dispatch(ShowMatchCancelPopupCommand());
          },
          "MatchCancelPopup"},
+        {"MatchDeathPopup",
+         [match](UiGameFixture& f) {
+             match(f, 0);
+             f.buses.commandBus.Dispatch(ShowMatchDeathPopupCommand());
+         },
+         "MatchDeathPopup"},
+        {"MessagePopup",
+         Cmd(ShowMessagePopupCommand("Level refused", "my_level.tmj: needs exactly one \"Player\" object "
+                                                      "(found 0)\nmy_level.tmj: no \"Exit\" object")),
+         "MessagePopup"},
         {"MatchRewardPopup",
          [match](UiGameFixture& f) {
              match(f, 1);

@@ -5,7 +5,11 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/screens/CameraFit.hpp"
+#include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/screens/WorldMapSceneComponent.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace maz {
 
@@ -29,8 +33,30 @@ void WorldMapCameraComponent::Fit() {
     transform().SetPosition(p);
 }
 
+bool WorldMapCameraComponent::FocusNextLevel() {
+    const std::vector<WorldMapLevelComponent*> markers = scene().FindObjectsOfType<WorldMapLevelComponent>();
+    if (markers.empty()) return false;
+    // The level after the highest one played; the highest played when it is the last.
+    int played = 0;
+    for (const WorldMapLevelComponent* m : markers)
+        if (m->worldMapLevel) played = std::max(played, m->level);
+    if (played == 0) return true; // a first launch: the bottom of the map
+    const WorldMapLevelComponent* focus = nullptr;
+    for (const WorldMapLevelComponent* m : markers) {
+        if (m->level == played + 1) focus = m;
+        if (m->level == played && !focus) focus = m;
+    }
+    if (!focus) return true;
+    Vec3 p = transform().position();
+    p.y = CameraFit::ClampY(focus->transform().position().y, sceneMin.y, sceneMax.y, screenWorldSize().y);
+    transform().SetPosition(p);
+    dragTargetPosition = p;
+    return true;
+}
+
 void WorldMapCameraComponent::Update() {
     FitAndMeasure();
+    if (!_focused) _focused = FocusNextLevel();
     Drag();
     MoveTowardTarget();
 }
@@ -44,6 +70,17 @@ void WorldMapCameraComponent::FitAndMeasure() {
 
 void WorldMapCameraComponent::Drag() {
     const Vec3 pointer{0, Input::mousePosition().y, 0};
+    if (inputBlocked && inputBlocked()) {
+        // Under a popup the map stays put, and a press made there never drags it.
+        if (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0)) _dragIgnored = true;
+        dragging = false;
+        return;
+    }
+    if (_dragIgnored && !Input::GetMouseButtonDown(0)) {
+        if (!Input::GetMouseButton(0)) _dragIgnored = false;
+        return;
+    }
+    _dragIgnored = false;
     if (Input::GetMouseButtonDown(0)) {
         dragStart = dragMove = pointer;
         dragDelta = {};

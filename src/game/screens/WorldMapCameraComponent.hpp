@@ -1,10 +1,14 @@
 #pragma once
 // The world map's camera: keeps the map's width on screen, follows vertical drags (one pixel moves
 // the target 0.1 units, opposite to the finger) and eases toward the target, never showing space
-// below the first sector or above the last. It opens at the bottom of the map.
+// below the first sector or above the last. It opens with the next level to play in the middle of
+// the screen (at the bottom of the map when nothing is played yet). While `inputBlocked` says so
+// (a popup is open) the map does not follow the finger.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
+
+#include <functional>
 
 namespace maz {
 
@@ -17,6 +21,7 @@ public:
     static constexpr float DragUnitsPerPixel = 0.1f;
 
     Ref<WorldMapSceneComponent> worldMapSceneComponent; // set by the screen
+    std::function<bool()> inputBlocked;                 // set by the screen; empty: never
     bool dragging = false;
     Vec3 dragStart, dragMove, dragDelta, dragStartPosition, dragTargetPosition;
     Vec3 sceneMin, sceneMax, screenWorldMin, screenWorldMax;
@@ -32,8 +37,12 @@ private:
     void FitAndMeasure();
     void Drag();
     void MoveTowardTarget();
+    // Puts the next level to play in view once the markers are there; true when done.
+    bool FocusNextLevel();
 
     Ref<Camera> _camera;
+    bool _focused = false;
+    bool _dragIgnored = false; // the press came while input was blocked
 };
 
 } // namespace maz

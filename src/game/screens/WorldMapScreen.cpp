@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "game/IUIManager.hpp"
 #include "game/PopupMessages.hpp"
@@ -15,6 +16,8 @@
 #include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/screens/WorldMapSceneComponent.hpp"
 #include "game/services/WorldMapService.hpp"
+
+#include <algorithm>
 
 namespace maz {
 
@@ -50,6 +53,7 @@ void WorldMapScreen::SetupWorldMapCamera() {
     auto* cameraComponent = cameraObject->AddComponent<Camera>();
     cameraComponent->orthographicSize = 1;
     auto* fitter = cameraObject->AddComponent<WorldMapCameraComponent>();
+    fitter->inputBlocked = [this] { return IsPopupOpen(); };
     if (GameObject* map = worldMap.Get())
         fitter->worldMapSceneComponent = map->GetComponent<WorldMapSceneComponent>();
     fitter->Fit(); // before its first draw
@@ -73,13 +77,43 @@ void WorldMapScreen::SetupHomeControls() {
     homeControls = Scene::Current()->Instantiate(HomeControlsTemplate);
 }
 
+bool WorldMapScreen::IsPopupOpen() const {
+    IUIManager* ui = _uiManager.Get();
+    return ui && ui->IsAnyPopupVisible();
+}
+
+float WorldMapScreen::TapSlopPixels() {
+    return std::max(10.0f, 0.02f * static_cast<float>(Screen::Height()));
+}
+
 void WorldMapScreen::Update() {
-    if (IUIManager* ui = _uiManager.Get(); ui && ui->IsAnyPopupVisible()) return;
-    if (!Input::GetMouseButtonDown(0)) return;
-    if (InputHelper::IsPointerOverUI()) return;
-    WorldMapLevelComponent* marker = PickWorldMapLevelComponent(Input::mousePosition());
-    if (marker && _worldMapService.IsLevelUnlocked(marker->level))
-        _commandBus.Dispatch(ShowPlayLevelPopupCommand(marker->level));
+    // A level opens when a press on it is let go without having become a drag (a drag scrolls
+    // the map instead), and never under an open popup.
+    if (IsPopupOpen()) {
+        _pressedLevel = 0;
+        return;
+    }
+    const Vec2 pointer = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) {
+        _pressedLevel = 0;
+        if (InputHelper::IsPointerOverUI()) return;
+        WorldMapLevelComponent* marker = PickWorldMapLevelComponent(pointer);
+        if (marker && _worldMapService.IsLevelUnlocked(marker->level)) {
+            _pressedLevel = marker->level;
+            _pressedAt = pointer;
+        }
+        return;
+    }
+    if (_pressedLevel == 0) return;
+    if (Vec2::Distance(pointer, _pressedAt) > TapSlopPixels()) {
+        _pressedLevel = 0; // became a drag
+        return;
+    }
+    if (!Input::GetMouseButtonUp(0)) return;
+    const int level = _pressedLevel;
+    _pressedLevel = 0;
+    WorldMapLevelComponent* marker = PickWorldMapLevelComponent(pointer);
+    if (marker && marker->level == level) _commandBus.Dispatch(ShowPlayLevelPopupCommand(level));
 }
 
 WorldMapLevelComponent* WorldMapScreen::PickWorldMapLevelComponent(Vec2 screenPosition) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The world map: a tall picture of stacked sectors with the level markers, dragged up and down.
 // Show builds the map, its camera, the panels and the way home; Update opens the play-level popup
-// for a tap on an open level; Hide destroys it all and makes "Main Camera" current again.
+// for a tap on an open level (pressed and let go there without dragging); Hide destroys it all and
+// makes "Main Camera" current again.
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -49,6 +50,9 @@ private:
     void SetupWorldMapCamera();
     void ShowPanels();
     void SetupHomeControls();
+    bool IsPopupOpen() const;
+    // How far a press may wander and still be a tap on a level (screen pixels).
+    static float TapSlopPixels();
 
     CommandBus& _commandBus;
     AssetCatalogue _worldMapAssetCatalogue;
@@ -56,6 +60,8 @@ private:
     const WorldMapLevelCollection& _worldMapLevelCollection;
     const WorldMapService& _worldMapService;
     InterfaceRef<IUIManager> _uiManager;
+    int _pressedLevel = 0; // the open level a press started on, until it is let go or dragged
+    Vec2 _pressedAt;
 };
 
 } // namespace maz

@@ -18,6 +18,8 @@ GameObject* BuildTamagotchiPopup(Scene& scene, GameObject* parent);
 GameObject* BuildMatchCancelPopup(Scene& scene, GameObject* parent);
 GameObject* BuildMatchRewardPopup(Scene& scene, GameObject* parent);
 GameObject* BuildMatchOverPopup(Scene& scene, GameObject* parent);
+GameObject* BuildMatchDeathPopup(Scene& scene, GameObject* parent);
+GameObject* BuildMessagePopup(Scene& scene, GameObject* parent);
 GameObject* BuildHealthPanel(Scene& scene, GameObject* parent);
 GameObject* BuildCoinsPanel(Scene& scene, GameObject* parent);
 GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent);

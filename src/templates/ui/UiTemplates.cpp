@@ -26,6 +26,8 @@ void RegisterUiTemplates() {
         {"MatchCancelPopup", BuildMatchCancelPopup},
         {"MatchRewardPopup", BuildMatchRewardPopup},
         {"MatchOverPopup", BuildMatchOverPopup},
+        {"MatchDeathPopup", BuildMatchDeathPopup},
+        {"MessagePopup", BuildMessagePopup},
         {"HealthPanel", BuildHealthPanel},
         {"CoinsPanel", BuildCoinsPanel},
         {"MatchHeaderPanel", BuildMatchHeaderPanel},

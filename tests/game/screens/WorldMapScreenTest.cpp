@@ -151,12 +151,12 @@ TEST_F(WorldMapScreenTest, ATapOpensTheLevelUnderItOnlyWhenOpenAndNothingCovers)
     GameFrame({1000, 1800}, false);
     EXPECT_TRUE(popups.received.empty());
 
-    // An open level opens at the press, not at the release; a completed one can be replayed.
+    // An open level opens when the press on it is let go there; a completed one can be replayed.
     GameFrame(OnScreen(2), true);
+    EXPECT_TRUE(popups.received.empty());
+    GameFrame(OnScreen(2), false);
     ASSERT_EQ(popups.received.size(), 1u);
     EXPECT_EQ(popups.received[0].level, 2);
-    GameFrame(OnScreen(2), false);
-    EXPECT_EQ(popups.received.size(), 1u);
 
     // The popup is open now: a tap on level 1 does nothing.
     ASSERT_TRUE(ui->IsAnyPopupVisible());
@@ -182,8 +182,55 @@ TEST_F(WorldMapScreenTest, ATapOpensTheLevelUnderItOnlyWhenOpenAndNothingCovers)
     scene.Destroy(canvas);
     Frames(1);
     GameFrame(at, true);
+    GameFrame(at, false);
     ASSERT_EQ(popups.received.size(), 2u);
     EXPECT_EQ(popups.received[1].level, 1);
+}
+
+TEST_F(WorldMapScreenTest, APressThatBecomesADragOpensNothingAndThePopupHoldsTheMapStill) {
+    state.worldMapLevels.Add(WorldMapLevel(1, 3));
+    ShowMap();
+    const Vec2 at = OnScreen(2);
+    GameFrame(at, true);
+    for (int i = 1; i <= 10; ++i)
+        GameFrame({at.x, at.y - 8.0f * static_cast<float>(i)}, true);
+    GameFrame({at.x, at.y - 80}, false);
+    EXPECT_TRUE(popups.received.empty());
+    // Back over the marker before letting go: still a drag.
+    GameFrame(at, true);
+    GameFrame({at.x, at.y - 80}, true);
+    GameFrame(at, false);
+    EXPECT_TRUE(popups.received.empty());
+
+    Frames(120); // the map settles
+    GameFrame(OnScreen(2), true);
+    GameFrame(OnScreen(2), false);
+    ASSERT_EQ(popups.received.size(), 1u);
+    Frames(5);
+    auto* camera = scene.Find("WorldMapCamera")->GetComponent<WorldMapCameraComponent>();
+    const float y = camera->dragTargetPosition.y;
+    // Under the open popup a drag leaves the map where it is.
+    for (int i = 0; i <= 20; ++i)
+        GameFrame({at.x, at.y + 10.0f * static_cast<float>(i)}, i < 20);
+    EXPECT_FLOAT_EQ(camera->dragTargetPosition.y, y);
+}
+
+TEST_F(WorldMapScreenTest, AfterAWinTheMapOpensWithTheNextLevelInTheMiddle) {
+    // Level 4 (second sector, 30 units up: off the bottom view) is next once 1-3 are won.
+    for (int level = 1; level <= 3; ++level)
+        state.worldMapLevels.Add(WorldMapLevel(level, 3));
+    ShowMap();
+    Frames(1);
+    EXPECT_NEAR(OnScreen(4).y, 960, 1.0f);
+    // Everything won: the last level, as far up as the map allows.
+    state.worldMapLevels.Add(WorldMapLevel(4, 3));
+    screen->Hide();
+    Frames(1);
+    ShowMap();
+    Frames(1);
+    const float y = OnScreen(4).y;
+    EXPECT_GT(y, 0);
+    EXPECT_LT(y, 1920);
 }
 
 TEST_F(WorldMapScreenTest, HidingDestroysTheMapAndGivesTheViewBackToTheMainCamera) {
