@@ -5,9 +5,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/ColliderPointerSystem.hpp"
 #include "engine/render/Camera.hpp"
-#include "framework/utilities/Tags.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "maze/pieces/ResetButtonComponent.hpp"
 #include "maze/player/PlayerComponent.hpp"
 
