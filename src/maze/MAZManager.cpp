@@ -14,6 +14,7 @@
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "game/GameManager.hpp"
+#include "game/PopupMessages.hpp"
 #include "maze/EventListener.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/MAZCamera.hpp"
@@ -33,7 +34,6 @@
 #include "maze/player/PlayerCollectCircleComponent.hpp"
 #include "maze/player/PlayerComponent.hpp"
 #include "maze/player/PlayerOxygenComponent.hpp"
-#include "ui/PopupMessages.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "framework/messaging/CommandBus.hpp"
 #include "framework/screens/ScreenCommands.hpp"
 #include "game/GameManager.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
-#include "ui/PopupMessages.hpp"
 
 namespace maz {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/screens/ScreenCommands.hpp"
+#include "game/PopupMessages.hpp"
 #include "game/services/MatchService.hpp"
-#include "ui/PopupMessages.hpp"
 
 namespace maz {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "ui/PopupMessages.hpp"
+#include "game/PopupMessages.hpp"
 
 namespace maz {
 
