@@ -90,7 +90,9 @@ void EventListener::RegisterMatchHeaderPanel(Component* headerPanel) {
 
 void EventListener::RegisterTutorial(Component* tutorial) {
     _tutorial = tutorial;
-    // One subscription per tutorial: the handler always talks to the latest one.
+    // At most one subscription, to the latest tutorial: a reload or the next teaching level does not
+    // stack another handler (each signal would otherwise reach the tutorial once per level started).
+    Drop(_tutorialSubs);
     Listen(_tutorialSubs, HubNotifications::TutorialEnter(), &EventListener::TutorialEvent_Enter);
 }
 

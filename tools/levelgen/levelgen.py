@@ -15,7 +15,8 @@ A sketch file:
     E = Exit
 
 '#' is hedge, '.' floor, ' ' nothing. Any other character is floor with the piece its legend line names
-(class, then name=value properties; values true/false are bools, numbers with a '.' floats, whole numbers
+(class, then field=value properties, and name=... for the object's name, e.g. name=Doors/TriggerDoor_1
+that puts the piece in a group the tutorials find it by; values true/false are bools, numbers with a '.' floats, whole numbers
 ints, anything else text; use quotes for text with spaces). The maps it writes are ordinary Tiled maps:
 open them in Tiled to polish them by hand.
 """
@@ -102,10 +103,13 @@ def build(path):
                     sys.exit(f"{path}: character '{ch}' at column {x + 1}, row {y + 1} has no legend line")
                 for cls, fields in legend[ch]:
                     props = []
+                    obj_name = fields.get("name")
                     for k, v in fields.items():
+                        if k == "name":
+                            continue
                         t, val = value_of(v)
                         props.append({"name": k, "type": t, "value": val})
-                    obj = {"id": next_id, "name": f"{cls}_{next_id}", "type": cls, "x": x * TILE, "y": y * TILE,
+                    obj = {"id": next_id, "name": obj_name or f"{cls}_{next_id}", "type": cls, "x": x * TILE, "y": y * TILE,
                            "width": TILE, "height": TILE, "rotation": 0, "visible": True}
                     if props:
                         obj["properties"] = props

@@ -37,5 +37,7 @@ inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Coin = "Coin";
 inline constexpr std::string_view Block = "Block";
 inline constexpr std::string_view Portal = "Portal";
+inline constexpr std::string_view NPC = "NPC";
+inline constexpr std::string_view Beacon = "Beacon";
 
 } // namespace maz::Tags

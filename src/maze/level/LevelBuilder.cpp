@@ -6,12 +6,14 @@
 #include "engine/platform/Log.hpp"
 #include "maze/MAZLevelComponent.hpp"
 #include "maze/MazeDepth.hpp"
+#include "maze/MazeLayers.hpp"
 #include "maze/TileRenderer.hpp"
 #include "maze/level/PieceRecipes.hpp"
 #include "maze/pieces/HedgeComponent.hpp"
 #include "maze/pieces/TileZPositionComponent.hpp"
 
 #include <filesystem>
+#include <map>
 
 namespace maz {
 
@@ -37,6 +39,7 @@ GameObject* BuildLevel(Scene& scene, const LevelMap& map, GameObject* parent) {
     floorTiles->sortingLayer = kFloorSortingLayer;
 
     GameObject* hedges = scene.CreateObject("Hedges", root);
+    hedges->SetLayer(kWallLayer);
     auto* walls = hedges->AddComponent<TilemapCollider2D>();
     std::vector<Rect> cells;
     for (int y = 0; y < map.height; ++y)
@@ -60,22 +63,49 @@ GameObject* BuildLevel(Scene& scene, const LevelMap& map, GameObject* parent) {
     walls->SetCells(std::move(cells));
 
     GameObject* pieces = scene.CreateObject("Pieces", root);
-    for (const LevelPiece& p : map.pieces) {
-        const PieceRecipe* recipe = FindPieceRecipe(p.className);
-        if (!recipe || !Scene::HasTemplate(recipe->templateName)) {
-            Log::Warning("MAZ: " + name + ": no builder for piece class \"" + p.className + "\"");
-            continue;
+    // A piece whose map name holds a slash ("Doors/TriggerDoor_1") is put in that group under the
+    // root and takes the last part as its name: tutorials find their markers so.
+    auto groupOf = [&](const std::string& path) {
+        GameObject* at = root;
+        size_t from = 0;
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', from)) {
+            std::string part = path.substr(from, slash - from);
+            from = slash + 1;
+            if (part.empty()) continue;
+            GameObject* next = at->FindChild(part);
+            at = next ? next : scene.CreateObject(part, at);
         }
+        return at;
+    };
+    std::map<std::string, GameObject*> firstOfClass;
+    auto build = [&](const LevelPiece& p, const PieceRecipe& recipe) {
         // The hero is the level's direct child "Player"; every other piece goes under "Pieces".
         GameObject* under = p.className == "Player" ? root : pieces;
+        const bool named = p.className != "Player" && p.name.find('/') != std::string::npos;
+        if (named) under = groupOf(p.name);
+        if (!recipe.parentClass.empty())
+            if (auto it = firstOfClass.find(recipe.parentClass); it != firstOfClass.end()) under = it->second;
         scene.BeginBuild();
-        GameObject* g = scene.Instantiate(recipe->templateName, under);
+        GameObject* g = scene.Instantiate(recipe.templateName, under);
         if (g) {
             g->transform().SetPosition({p.center.x, p.center.y, SceneryZ(p.center.y)});
-            if (recipe->configure) recipe->configure(*g, p);
+            if (recipe.configure) recipe.configure(*g, p);
+            if (named) g->SetName(p.name.substr(p.name.rfind('/') + 1));
+            firstOfClass.emplace(p.className, g);
         }
         scene.EndBuild();
-    }
+    };
+    // Pieces that belong to another piece come after all the others.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const LevelPiece& p : map.pieces) {
+            const PieceRecipe* recipe = FindPieceRecipe(p.className);
+            if (!recipe || !Scene::HasTemplate(recipe->templateName)) {
+                if (pass == 0) Log::Warning("MAZ: " + name + ": no builder for piece class \"" + p.className + "\"");
+                continue;
+            }
+            if ((pass == 1) == recipe->parentClass.empty()) continue;
+            build(p, *recipe);
+        }
     return root;
 }
 

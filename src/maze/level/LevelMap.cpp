@@ -244,6 +244,50 @@ std::vector<PieceClass> BuildClasses() {
          {P("size", "health", true, "", "SMALL 5, MEDIUM 10, LARGE 100, EXTRALARGE 1000")}},
         {"ResetButton", "press twice to restart the level", {}},
         {"Sign", "a world-space label", {P("text", "string", true, "", "the label; \\n breaks lines")}},
+        {"Marker", "an invisible named point a tutorial finds by its name (e.g. TutorialText/Text_1)", {}},
+        {"Tutorial",
+         "the script of a teaching level (one per level)",
+         {P("script", "int", true, "", "which of the five teaching scripts: 1-5")}},
+        {"TutorialZone",
+         "an invisible zone that sends a tutorial signal (any rectangle)",
+         {P("signalID", "int", true, "", "the signal sent to the tutorial"),
+          P("target", "PLAYER|BLOCK", false, "PLAYER", "who sets it off: the hero or a dropped block"),
+          P("maxTriggerEvents", "int", false, "1", "how many times it may fire")}},
+        {"SpeedRun",
+         "makes the level a timed run (one per level, with one SpeedRunStart and one SpeedRunStop)",
+         {P("levelID", "int", true, "", "number of the record key SpeedRun_Level_N (give every timed level its own)"),
+          P("defaultSeconds", "float", true, "", "countdown of the first run, seconds")}},
+        {"SpeedRunStart", "zone whose leaving starts the countdown (any rectangle)", {}},
+        {"SpeedRunStop", "zone whose entering finishes the run (any rectangle)", {}},
+        {"NPC",
+         "a figure that walks the maze; it changes nothing",
+         {P("walkingSpeed", "float", false, "20", "units per second"),
+          P("runningSpeed", "float", false, "45", "units per second"),
+          P("randomWalk", "Walking|Running|Idle", false, "",
+            "wander at random (Walking or Running) or stand (Idle); leave out to follow beacons"),
+          P("minWaitTime", "float", false, "1", "shortest pause of a random walk, seconds"),
+          P("maxWaitTime", "float", false, "3", "longest pause of a random walk, seconds"),
+          P("figure", "int", false, "1", "which figure: 1 the gardener, 2 the runner")}},
+        {"Beacon",
+         "a waypoint of an NPC patrol; an NPC placed on one starts from it",
+         {P("beacon", "int", true, "", "this beacon's number"),
+          P("targetBeacon", "int", true, "", "the number of the beacon to go to next"),
+          P("transitionDelay_min", "float", false, "0.5", "shortest pause here, seconds"),
+          P("transitionDelay_max", "float", false, "1.5", "longest pause here, seconds"),
+          P("transitionState", "Walking|Running|Idle", false, "Walking", "how to go on")}},
+        {"Emitter",
+         "a lamp that sends a light beam",
+         {P("direction", "UP|RIGHT|DOWN|LEFT", false, "UP", "where the beam goes"),
+          P("maxReflections", "int", false, "8", "how many mirrors the beam may bounce off")}},
+        {"Mirror",
+         "a mirror the beam bounces off (it does not block the hero)",
+         {P("facing", "SLASH|BACKSLASH", true, "", "SLASH turns a beam going up to the right, BACKSLASH to the left")}},
+        {"Receiver", "lights up while a beam reaches it", {}},
+        {"Arrow",
+         "a bobbing arrow that points the way",
+         {P("points", "UP|RIGHT|DOWN|LEFT", false, "DOWN", "where it points"),
+          P("direction", "Horizontal|Vertical", false, "Vertical", "the axis it swings along"),
+          P("distance", "float", false, "6", "how far it swings, units")}},
     };
 }
 
@@ -265,6 +309,14 @@ bool CheckValue(const PieceProperty& prop, const std::string& value, std::string
         return false;
     }
     if (k == "string") return true;
+    if (k.find('|') != std::string::npos) { // one of a few words, "PLAYER|BLOCK"
+        const std::string v = Trim(value);
+        std::stringstream ss(k);
+        for (std::string choice; std::getline(ss, choice, '|');)
+            if (choice == v) return true;
+        why = "expected one of " + k;
+        return false;
+    }
     auto one = [&](auto parsed, const std::string& choices) {
         if (parsed) return true;
         why = "expected one of " + choices;
@@ -670,6 +722,20 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         if (k != 2 && !colour.empty())
             r.errors.push_back(mapName + ": portals of colour " + colour + " come in pairs (found " +
                                std::to_string(k) + ")");
+    auto whole = [&](const std::string& what) { r.errors.push_back(mapName + ": " + what); };
+    if (count("Tutorial") > 1) whole("has more than one \"Tutorial\"");
+    if (count("SpeedRun") > 1) whole("has more than one \"SpeedRun\"");
+    if (count("SpeedRun") == 1 && (count("SpeedRunStart") != 1 || count("SpeedRunStop") != 1))
+        whole("a \"SpeedRun\" needs exactly one \"SpeedRunStart\" and one \"SpeedRunStop\"");
+    if (count("SpeedRun") == 0 && (count("SpeedRunStart") + count("SpeedRunStop")) > 0)
+        whole("its speed-run zones need a \"SpeedRun\" object");
+    std::map<std::string, int> beacons;
+    for (auto* b : map.FindAll("Beacon"))
+        if (++beacons[b->Get("beacon")] == 2) whole("two beacons are numbered " + b->Get("beacon"));
+    for (auto* b : map.FindAll("Beacon"))
+        if (!beacons.count(b->Get("targetBeacon")))
+            whole("object " + std::to_string(b->id) + " (Beacon): field \"targetBeacon\" = \"" +
+                  b->Get("targetBeacon") + "\": no beacon has that number");
     if (const LevelPiece* hero = map.FindFirst("Player"))
         if (map.Cell(hero->cellX, hero->cellY) != CellKind::Floor)
             r.errors.push_back(mapName + ": object " + std::to_string(hero->id) +

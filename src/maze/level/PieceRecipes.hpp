@@ -15,6 +15,9 @@ struct PieceRecipe {
     // Runs after the template built the piece and before its components wake: set fields, add
     // locks and senders. The piece's object already stands at the map position.
     std::function<void(GameObject&, const LevelPiece&)> configure;
+    // When set, the piece is made a child of the (first) piece of that class, which is built
+    // before it: the zones of a timed run belong to its speed-run object.
+    std::string parentClass;
 };
 
 void RegisterPieceRecipe(const std::string& className, PieceRecipe recipe);

@@ -13,6 +13,8 @@ void RegisterMazeTemplates() {
     maze_templates::RegisterSwitches();
     maze_templates::RegisterPortal();
     maze_templates::RegisterHazards();
+    maze_templates::RegisterGuides();
+    maze_templates::RegisterDecor();
     maze_templates::RegisterEffects();
     maze_templates::RegisterMazeUi();
     maze_templates::RegisterManagers();

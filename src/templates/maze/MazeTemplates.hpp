@@ -14,6 +14,8 @@ void RegisterDoors();
 void RegisterSwitches();
 void RegisterPortal();
 void RegisterHazards();
+void RegisterGuides(); // tutorials and timed runs
+void RegisterDecor();  // NPCs, the light-beam kit, arrows
 void RegisterEffects();
 void RegisterMazeUi();
 void RegisterManagers();
