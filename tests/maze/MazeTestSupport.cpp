@@ -16,10 +16,14 @@ std::string MakeMapText(const std::vector<std::string>& grid, const Legend& lege
             auto [a, b] = legend.equal_range(c);
             for (auto it = a; it != b; ++it) {
                 json props = json::array();
+                std::string name = it->second.cls + "_" + std::to_string(id);
                 for (auto& [k, v] : it->second.props)
-                    props.push_back({{"name", k}, {"type", "string"}, {"value", v}});
+                    if (k == "name")
+                        name = v; // the object's name, not a field
+                    else
+                        props.push_back({{"name", k}, {"type", "string"}, {"value", v}});
                 objects.push_back({{"id", id},
-                                   {"name", it->second.cls + "_" + std::to_string(id)},
+                                   {"name", name},
                                    {"type", it->second.cls},
                                    {"x", x * 64},
                                    {"y", y * 64},

@@ -30,7 +30,8 @@
 
 namespace maz::test {
 
-// One legend entry: the class and its fields, as a designer writes them.
+// One legend entry: the class and its fields, as a designer writes them ("name" sets the map
+// object's name, e.g. "Doors/TriggerDoor_1").
 struct PieceSpec {
     std::string cls;
     std::vector<std::pair<std::string, std::string>> props;
