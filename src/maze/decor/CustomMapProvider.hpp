@@ -17,8 +17,14 @@ struct NavigationMap {
 class PolygonNavigation {
 public:
     static PolygonNavigation& Current();
-    void SetCustomMap(NavigationMap map) { _custom = std::move(map); _hasCustom = true; }
-    void ClearCustomMap() { _custom = {}; _hasCustom = false; }
+    void SetCustomMap(NavigationMap map) {
+        _custom = std::move(map);
+        _hasCustom = true;
+    }
+    void ClearCustomMap() {
+        _custom = {};
+        _hasCustom = false;
+    }
     bool hasCustomMap() const { return _hasCustom; }
     const NavigationMap& customMap() const { return _custom; }
 

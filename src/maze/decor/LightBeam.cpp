@@ -40,7 +40,8 @@ void BeamScript::Trace() {
 }
 
 void BeamScript::TraceFrom(Vec2 from, Vec2 direction, std::vector<Vec3>& points) {
-    RaycastHit2D hit = Physics2D::World().Raycast(from, direction, std::numeric_limits<float>::infinity(), layerMask);
+    RaycastHit2D hit =
+        Physics2D::World().Raycast(from, direction, std::numeric_limits<float>::infinity(), layerMask);
     if (!hit) {
         points.push_back({from.x + kMissLength * direction.x, from.y + kMissLength * direction.y, 0});
         return;
@@ -53,7 +54,8 @@ void BeamScript::TraceFrom(Vec2 from, Vec2 direction, std::vector<Vec3>& points)
         ++beamCounter;
         const float d = direction.x * hit.normal.x + direction.y * hit.normal.y;
         reflection = {direction.x - 2 * d * hit.normal.x, direction.y - 2 * d * hit.normal.y};
-        TraceFrom({hit.point.x + 0.01f * hit.normal.x, hit.point.y + 0.01f * hit.normal.y}, reflection, points);
+        TraceFrom({hit.point.x + 0.01f * hit.normal.x, hit.point.y + 0.01f * hit.normal.y}, reflection,
+                  points);
     }
 }
 

@@ -50,7 +50,7 @@ void NPC_Component::Update() {
     if (state == NPCState::Idle) return;
     Transform& t = gameObject().transform();
     Vec3 p = t.position();
-    const bool targetLeft = movementTarget.x < p.x, targetRight = movementTarget.x > p.x;
+    const bool targetLeft = movementTarget.x<p.x, targetRight = movementTarget.x> p.x;
     if ((targetLeft && !_facingRight) || (targetRight && _facingRight)) {
         _facingRight = !_facingRight;
         Vec3 s = t.localScale();
@@ -124,7 +124,8 @@ Vec3 RandomWalkComponent::ChooseTarget() {
     const float length = std::sqrt(to.x * to.x + to.y * to.y);
     float radius = 1;
     if (auto* c = gameObject().GetComponent<CircleCollider2D>()) radius = c->radius();
-    if (length > 0 && Physics2D::World().CircleCast(from, radius, {to.x / length, to.y / length}, length, layerMask))
+    if (length > 0 &&
+        Physics2D::World().CircleCast(from, radius, {to.x / length, to.y / length}, length, layerMask))
         target = {world.x - 0.1f, world.y - 0.1f, world.z};
     return target;
 }

@@ -100,7 +100,8 @@ GameObject* BuildLevel(Scene& scene, const LevelMap& map, GameObject* parent) {
         for (const LevelPiece& p : map.pieces) {
             const PieceRecipe* recipe = FindPieceRecipe(p.className);
             if (!recipe || !Scene::HasTemplate(recipe->templateName)) {
-                if (pass == 0) Log::Warning("MAZ: " + name + ": no builder for piece class \"" + p.className + "\"");
+                if (pass == 0)
+                    Log::Warning("MAZ: " + name + ": no builder for piece class \"" + p.className + "\"");
                 continue;
             }
             if ((pass == 1) == recipe->parentClass.empty()) continue;

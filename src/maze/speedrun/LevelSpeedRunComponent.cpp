@@ -89,7 +89,8 @@ Routine LevelSpeedRunComponent::ClosingWait(float seconds) {
 }
 
 void SpeedRunStartSignalComponent::Start() {
-    if (GameObject* p = gameObject().parent()) _levelSpeedRunComponent = p->GetComponent<LevelSpeedRunComponent>();
+    if (GameObject* p = gameObject().parent())
+        _levelSpeedRunComponent = p->GetComponent<LevelSpeedRunComponent>();
 }
 
 void SpeedRunStartSignalComponent::OnTriggerExit(GameObject& other) {
@@ -98,7 +99,8 @@ void SpeedRunStartSignalComponent::OnTriggerExit(GameObject& other) {
 }
 
 void SpeedRunStopSignalComponent::Start() {
-    if (GameObject* p = gameObject().parent()) _levelSpeedRunComponent = p->GetComponent<LevelSpeedRunComponent>();
+    if (GameObject* p = gameObject().parent())
+        _levelSpeedRunComponent = p->GetComponent<LevelSpeedRunComponent>();
 }
 
 void SpeedRunStopSignalComponent::OnTriggerEnter(GameObject& other) {

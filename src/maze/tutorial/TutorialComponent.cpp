@@ -44,7 +44,8 @@ void TutorialScript::DestroyElements() {
 GameObject* TutorialScript::Marker(const char* path) {
     GameObject* root = level.Get();
     GameObject* m = root ? root->FindPath(path) : nullptr;
-    if (!m) Log::Warning(std::string("MAZ: tutorial ") + gameObject().name() + ": no marker \"" + path + "\"");
+    if (!m)
+        Log::Warning(std::string("MAZ: tutorial ") + gameObject().name() + ": no marker \"" + path + "\"");
     return m;
 }
 
@@ -139,14 +140,15 @@ const std::vector<TutorialRow>& Tutorial_1::Table() {
     static const std::vector<TutorialRow> rows = {
         {1,
          {At("Doors/TriggerDoor_1"),
-          Bubble("TutorialText/Text_1", "Escape the maze to find your way back to your princess! \n  \n Use the "
-                                        "controller and walk through the door.")}},
+          Bubble("TutorialText/Text_1",
+                 "Escape the maze to find your way back to your princess! \n  \n Use the "
+                 "controller and walk through the door.")}},
         {2,
-         {Clear(), Bubble("TutorialText/Text_2", "Some doors need to be unlocked by colored keys."), On("Keys/Key_1"),
-          On("Keys/Key_2"), At("Doors/TriggerDoor_2")}},
+         {Clear(), Bubble("TutorialText/Text_2", "Some doors need to be unlocked by colored keys."),
+          On("Keys/Key_1"), On("Keys/Key_2"), At("Doors/TriggerDoor_2")}},
         {3,
-         {Clear(), Bubble("TutorialText/Text_3", "Colored levers are used to open certain doors."), At("Lever/Lever"),
-          At("Doors/TriggerDoor_3")}},
+         {Clear(), Bubble("TutorialText/Text_3", "Colored levers are used to open certain doors."),
+          At("Lever/Lever"), At("Doors/TriggerDoor_3")}},
         {4, {Clear(), On("Keys/Key_3"), On("Keys/Key_4"), On("Keys/Key_5")}},
     };
     return rows;
@@ -159,13 +161,14 @@ const std::vector<TutorialRow>& Tutorial_2::Table() {
           Bubble("TutorialText/Text_0", "Some levers need a key as well. Collect the key first.")}},
         {2,
          {Clear(),
-          Bubble("TutorialText/Text_1",
-                 "Plates need a block to open a door. \n Touch the block and drop it on the plate using the DROP "
-                 "button."),
+          Bubble("TutorialText/Text_1", "Plates need a block to open a door. \n Touch the block and drop it "
+                                        "on the plate using the DROP "
+                                        "button."),
           At("Blocks/Block_1")}},
         {3, {Clear(), Bubble("TutorialText/Text_2", "Walk through the door."), At("Doors/TriggerDoor_2")}},
         {4,
-         {Clear(), Bubble("TutorialText/Text_2", "The color of a door tells you which plate or lever you should use."),
+         {Clear(),
+          Bubble("TutorialText/Text_2", "The color of a door tells you which plate or lever you should use."),
           At("Doors/TriggerDoor_3"), At("TriggerPlates/ContactTriggerPlate_2")}},
         {5, {Clear(), Bubble("TutorialText/Text_4", "Well done! \n Collect the last keys to get out!")}},
     };
@@ -175,10 +178,12 @@ const std::vector<TutorialRow>& Tutorial_2::Table() {
 const std::vector<TutorialRow>& Tutorial_3::Table() {
     static const std::vector<TutorialRow> rows = {
         {0, {Bubble("TutorialText/Text_0", "Find the grey key."), At("Keys/Key_1")}},
-        {1, {Clear(), Bubble("TutorialText/Text_1", "Open the left door with your grey key."), At("Doors/TriggerDoor_1")}},
+        {1,
+         {Clear(), Bubble("TutorialText/Text_1", "Open the left door with your grey key."),
+          At("Doors/TriggerDoor_1")}},
         {2,
-         {Clear(), Bubble("TutorialText/Text_2", "Use the purple key to open the door on the right."), At("Keys/Key_2"),
-          At("Doors/TriggerDoor_2")}},
+         {Clear(), Bubble("TutorialText/Text_2", "Use the purple key to open the door on the right."),
+          At("Keys/Key_2"), At("Doors/TriggerDoor_2")}},
         {3,
          {Clear(), Bubble("TutorialText/Text_3", "Pull the green lever and find the green exit door."),
           At("Lever/Lever"), At("Doors/TriggerDoor_3")}},
@@ -191,11 +196,16 @@ const std::vector<TutorialRow>& Tutorial_4::Table() {
         {0,
          {Bubble("TutorialText/Text_0", "Find the red trigger plate to open the red door."),
           At("TriggerPlates/ContactTriggerPlate"), On("Blocks/Block")}},
-        {1, {Clear(), Bubble("TutorialText/Text_1", "Find the blue lever to open the next door."), At("Lever/Lever")}},
-        {2, {Clear(), Bubble("TutorialText/Text_2", "Find the blue door."), On("Keys/Key_2"), At("Doors/TriggerDoor_2")}},
+        {1,
+         {Clear(), Bubble("TutorialText/Text_1", "Find the blue lever to open the next door."),
+          At("Lever/Lever")}},
+        {2,
+         {Clear(), Bubble("TutorialText/Text_2", "Find the blue door."), On("Keys/Key_2"),
+          At("Doors/TriggerDoor_2")}},
         {3, {Clear(), Bubble("TutorialText/Text_3", "Find the green key."), On("Keys/Key_3")}},
         {4,
-         {Clear(), Bubble("TutorialText/Text_4", "Find the green door. Use your 2 fingers to zoom in and out."),
+         {Clear(),
+          Bubble("TutorialText/Text_4", "Find the green door. Use your 2 fingers to zoom in and out."),
           At("Doors/TriggerDoor_3")}},
     };
     return rows;
@@ -204,8 +214,8 @@ const std::vector<TutorialRow>& Tutorial_4::Table() {
 const std::vector<TutorialRow>& Tutorial_5::Table() {
     static const std::vector<TutorialRow> rows = {
         {0,
-         {Bubble("TutorialText/Text_0",
-                 "You can also use blocks to fill water holes. Pick the block up and place it close to the water."),
+         {Bubble("TutorialText/Text_0", "You can also use blocks to fill water holes. Pick the block up and "
+                                        "place it close to the water."),
           At("Water/Water_1"), At("Blocks/Block_1")}},
         {1,
          {Clear(), Bubble("TutorialText/Text_1", "Well done! Do it once more."), At("Water/Water_2"),
@@ -222,7 +232,9 @@ const std::vector<TutorialRow>& Tutorial_5::Table() {
         {5,
          {Clear(), Bubble("TutorialText/Text_5", "Find the two keys to use the portal."), At("Keys/Key_1"),
           At("Keys/Key_2"), Below("Transporter/Portal_3")}},
-        {6, {Clear(), Bubble("TutorialText/Text_6", "Excellent job! Let's exit the maze."), At("Doors/TriggerDoor_Vertical_1")}},
+        {6,
+         {Clear(), Bubble("TutorialText/Text_6", "Excellent job! Let's exit the maze."),
+          At("Doors/TriggerDoor_Vertical_1")}},
     };
     return rows;
 }

@@ -73,7 +73,7 @@ private:
         static const std::vector<TutorialRow>& Table();                                                      \
                                                                                                              \
     protected:                                                                                               \
-        const std::vector<TutorialRow>& Rows() const override { return Table(); }                           \
+        const std::vector<TutorialRow>& Rows() const override { return Table(); }                            \
     };
 MAZ_TUTORIAL(1)
 MAZ_TUTORIAL(2)

@@ -154,8 +154,9 @@ void ConfigureMirror(GameObject& g, const LevelPiece& p) {
     // A thin diagonal glass: SLASH runs from the bottom left to the top right.
     const bool slash = p.Get("facing") == "SLASH";
     const float a = 7, t = 1.2f;
-    std::vector<Vec2> pts = slash ? std::vector<Vec2>{{-a - t, -a + t}, {-a + t, -a - t}, {a + t, a - t}, {a - t, a + t}}
-                                  : std::vector<Vec2>{{a - t, -a - t}, {a + t, -a + t}, {-a + t, a + t}, {-a - t, a - t}};
+    std::vector<Vec2> pts =
+        slash ? std::vector<Vec2>{{-a - t, -a + t}, {-a + t, -a - t}, {a + t, a - t}, {a - t, a + t}}
+              : std::vector<Vec2>{{a - t, -a - t}, {a + t, -a + t}, {-a + t, a + t}, {-a - t, a - t}};
     g.GetComponent<PolygonCollider2D>()->SetPoints(std::move(pts));
     if (auto* sr = g.GetComponent<SpriteRenderer>()) sr->flipX = !slash;
 }
@@ -177,17 +178,20 @@ GameObject* BuildReceiver(Scene& s, GameObject* parent) {
 GameObject* BuildArrow(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Arrow", parent);
     g->AddComponent<LevelArrowMoveComponent>();
-    GameObject* pic = kit::SpriteChild(s, g, "Sprite", "MAZ/Images/Pieces/arrow_ground", {0, 0, 0}, kGroundSortingLayer);
+    GameObject* pic =
+        kit::SpriteChild(s, g, "Sprite", "MAZ/Images/Pieces/arrow_ground", {0, 0, 0}, kGroundSortingLayer);
     pic->AddComponent<ArrowAnimationComponent>()->amount = 3;
     return g;
 }
 
 void ConfigureArrow(GameObject& g, const LevelPiece& p) {
     auto* move = g.GetComponent<LevelArrowMoveComponent>();
-    move->_direction = p.Get("direction", "Vertical") == "Horizontal" ? ArrowDirection::Horizontal : ArrowDirection::Vertical;
+    move->_direction = p.Get("direction", "Vertical") == "Horizontal" ? ArrowDirection::Horizontal
+                                                                      : ArrowDirection::Vertical;
     move->distance = p.GetFloat("distance", 6);
     // The picture points right: turn it the way the designer asked.
-    if (GameObject* pic = g.FindChild("Sprite")) pic->transform().SetLocalRotationZ(TurnOf(p.Get("points", "DOWN")) + 90);
+    if (GameObject* pic = g.FindChild("Sprite"))
+        pic->transform().SetLocalRotationZ(TurnOf(p.Get("points", "DOWN")) + 90);
 }
 } // namespace
 
