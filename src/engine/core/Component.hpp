@@ -4,6 +4,9 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/TypeInfo.hpp"
 
+#include <array>
+#include <cstdint>
+
 #include <coroutine>
 
 namespace maz {
@@ -71,6 +74,11 @@ private:
     GameObject* _gameObject = nullptr;
     HandleTable::Id _handle;
     uint64_t _order = 0; // creation sequence
+    // Where the scene keeps it: its place in the scene's component list and in the list of each
+    // class of its chain (most derived first), so a destroy finds it without a search.
+    static constexpr size_t kMaxTypeDepth = 8;
+    uint32_t _slot = 0;
+    std::array<uint32_t, kMaxTypeDepth> _typeSlots{};
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -149,6 +149,7 @@ private:
     HandleTable::Id _handle;
     std::string _name;
     std::string _tag = "Untagged";
+    uint32_t _tagSlot = 0; // place in the scene's list of its tag
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true; // kept up to date by the scene

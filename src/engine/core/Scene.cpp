@@ -72,7 +72,64 @@ GameObject* Scene::CreateObject(std::string name, Vec3 position, GameObject* par
 
 void Scene::Register(GameObject& obj) {
     ++_objectCount;
-    _tagIndex[obj._tag].push_back(&obj);
+    AddToTagIndex(obj);
+}
+
+void Scene::AddToTagIndex(GameObject& obj) {
+    auto& list = _tagIndex[obj._tag];
+    obj._tagSlot = static_cast<uint32_t>(list.items.size());
+    list.items.push_back(&obj);
+}
+
+void Scene::RemoveFromTagIndex(GameObject& obj, const std::string& tag) {
+    auto it = _tagIndex.find(tag);
+    if (it == _tagIndex.end()) return;
+    auto& list = it->second;
+    if (obj._tagSlot < list.items.size() && list.items[obj._tagSlot] == &obj) {
+        list.items[obj._tagSlot] = nullptr;
+        ++list.holes;
+        _indexesDirty = true;
+    }
+}
+
+// Depth of `type` in the class chain of c (0 = its own class).
+static size_t TypeDepth(const Component& c, const TypeInfo* type) {
+    size_t d = 0;
+    for (const TypeInfo* t = c.Type_(); t && t != type; t = t->parent)
+        ++d;
+    return d;
+}
+
+void Scene::CompactIndexes() const {
+    if (!_indexesDirty) return;
+    _indexesDirty = false;
+    for (auto& [tag, list] : _tagIndex) {
+        if (list.holes == 0) continue;
+        std::erase(list.items, nullptr);
+        list.holes = 0;
+        for (size_t i = 0; i < list.items.size(); ++i)
+            list.items[i]->_tagSlot = static_cast<uint32_t>(i);
+    }
+    for (auto& [type, list] : _typeIndex) {
+        if (list.holes == 0) continue;
+        std::erase(list.items, nullptr);
+        list.holes = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
+            const size_t d = TypeDepth(*c, type);
+            if (d < Component::kMaxTypeDepth) c->_typeSlots[d] = static_cast<uint32_t>(i);
+        }
+    }
+}
+
+void Scene::CompactComponents() {
+    if (_componentHoles > 0) {
+        std::erase(_components, nullptr);
+        _componentHoles = 0;
+        for (size_t i = 0; i < _components.size(); ++i)
+            _components[i]->_slot = static_cast<uint32_t>(i);
+    }
+    CompactIndexes();
 }
 
 void Scene::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
@@ -113,9 +170,14 @@ void Scene::EndBuild() {
 
 void Scene::OnComponentAdded(Component& c) {
     c._order = _nextOrder++;
+    c._slot = static_cast<uint32_t>(_components.size());
     _components.push_back(&c);
-    for (const TypeInfo* t = c.Type_(); t; t = t->parent)
-        _typeIndex[t].push_back(&c);
+    size_t depth = 0;
+    for (const TypeInfo* t = c.Type_(); t; t = t->parent, ++depth) {
+        auto& list = _typeIndex[t].items;
+        if (depth < Component::kMaxTypeDepth) c._typeSlots[depth] = static_cast<uint32_t>(list.size());
+        list.push_back(&c);
+    }
     c._startQueued = true;
     _startQueue.push_back(&c);
     if (_buildDepth > 0)
@@ -191,9 +253,8 @@ void Scene::OnComponentEnabledChanged(Component& c) {
 }
 
 void Scene::OnTagChanged(GameObject& obj, const std::string& oldTag) {
-    auto it = _tagIndex.find(oldTag);
-    if (it != _tagIndex.end()) std::erase(it->second, &obj);
-    _tagIndex[obj._tag].push_back(&obj);
+    RemoveFromTagIndex(obj, oldTag);
+    AddToTagIndex(obj);
 }
 
 // ---------------------------------------------------------------- destroying
@@ -241,7 +302,7 @@ void Scene::DestroyAll() {
     _componentDestroyQueue.clear();
     _startQueue.clear();
     _awakeBatch.clear();
-    std::erase(_components, nullptr);
+    CompactComponents();
     _tearingDown = false;
 }
 
@@ -256,14 +317,28 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c._awoken) c.OnDestroy();
     for (auto& sys : _systems)
         sys->OnComponentDestroyed(c);
-    for (const TypeInfo* t = c.Type_(); t; t = t->parent) {
+    size_t depth = 0;
+    for (const TypeInfo* t = c.Type_(); t; t = t->parent, ++depth) {
         auto it = _typeIndex.find(t);
-        if (it != _typeIndex.end()) std::erase(it->second, &c);
+        if (it == _typeIndex.end()) continue;
+        auto& list = it->second;
+        if (depth < Component::kMaxTypeDepth && c._typeSlots[depth] < list.items.size() &&
+            list.items[c._typeSlots[depth]] == &c) {
+            list.items[c._typeSlots[depth]] = nullptr;
+        } else {
+            std::replace(list.items.begin(), list.items.end(), &c, static_cast<Component*>(nullptr));
+        }
+        ++list.holes;
+        _indexesDirty = true;
     }
-    auto it = std::find(_components.begin(), _components.end(), &c);
-    if (it != _components.end()) *it = nullptr;
-    if (c._startQueued) std::erase(_startQueue, &c);
-    std::erase(_awakeBatch, &c);
+    if (c._slot < _components.size() && _components[c._slot] == &c) {
+        _components[c._slot] = nullptr;
+        ++_componentHoles;
+    }
+    // The start queue is dropped whole at teardown; otherwise it is short (components created this
+    // frame that have not started yet).
+    if (c._startQueued && !_tearingDown) std::erase(_startQueue, &c);
+    if (!_awakeBatch.empty()) std::erase(_awakeBatch, &c);
 }
 
 void Scene::DestroyNow(GameObject& obj) {
@@ -277,12 +352,12 @@ void Scene::DestroyNow(GameObject& obj) {
     }
     for (size_t i = obj._components.size(); i-- > 0;)
         DestroyComponentNow(*obj._components[i]);
-    auto tagIt = _tagIndex.find(obj._tag);
-    if (tagIt != _tagIndex.end()) std::erase(tagIt->second, &obj);
+    RemoveFromTagIndex(obj, obj._tag);
     --_objectCount;
+    // Searched from the back: teardown and subtree destroys take the last child first.
     auto& list = obj._parent ? obj._parent->_children : _roots;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });
-    if (it != list.end()) list.erase(it); // deletes the object and its components
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &obj; });
+    if (it != list.rend()) list.erase(std::next(it).base()); // deletes the object and its components
 }
 
 void Scene::RunDestroyQueue() {
@@ -320,7 +395,7 @@ void Scene::RunDestroyQueue() {
         }
         if (!any) break;
     }
-    std::erase(_components, nullptr);
+    CompactComponents();
 }
 
 // ---------------------------------------------------------------- finds
@@ -342,8 +417,8 @@ GameObject* Scene::Find(std::string_view name) const {
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     auto it = _tagIndex.find(std::string(tag));
     if (it == _tagIndex.end()) return nullptr;
-    for (GameObject* g : it->second)
-        if (Live(g)) return g;
+    for (GameObject* g : it->second.items)
+        if (g && Live(g)) return g;
     return nullptr;
 }
 
@@ -351,16 +426,16 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     auto it = _tagIndex.find(std::string(tag));
     if (it == _tagIndex.end()) return out;
-    for (GameObject* g : it->second)
-        if (Live(g)) out.push_back(g);
+    for (GameObject* g : it->second.items)
+        if (g && Live(g)) out.push_back(g);
     return out;
 }
 
 Component* Scene::FindComponent(const TypeInfo* type) const {
     auto it = _typeIndex.find(type);
     if (it == _typeIndex.end()) return nullptr;
-    for (Component* c : it->second)
-        if (!c->_pendingDestroy && Live(&c->gameObject())) return c;
+    for (Component* c : it->second.items)
+        if (c && !c->_pendingDestroy && Live(&c->gameObject())) return c;
     return nullptr;
 }
 
@@ -368,14 +443,15 @@ std::vector<Component*> Scene::FindComponents(const TypeInfo* type) const {
     std::vector<Component*> out;
     auto it = _typeIndex.find(type);
     if (it == _typeIndex.end()) return out;
-    for (Component* c : it->second)
-        if (!c->_pendingDestroy && Live(&c->gameObject())) out.push_back(c);
+    for (Component* c : it->second.items)
+        if (c && !c->_pendingDestroy && Live(&c->gameObject())) out.push_back(c);
     return out;
 }
 
 const std::vector<Component*>& Scene::AllComponentsOfType(const TypeInfo* type) const {
+    CompactIndexes(); // callers walk the list without checking for holes
     auto it = _typeIndex.find(type);
-    return it == _typeIndex.end() ? EmptyList() : it->second;
+    return it == _typeIndex.end() ? EmptyList() : it->second.items;
 }
 
 std::vector<GameObject*> Scene::roots() const {

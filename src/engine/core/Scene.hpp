@@ -180,8 +180,21 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components; // live, creation order (may hold nulls until compacted)
     std::vector<Component*> _startQueue; // due Starts, creation order
-    std::unordered_map<std::string, std::vector<GameObject*>> _tagIndex;
-    std::unordered_map<const TypeInfo*, std::vector<Component*>> _typeIndex;
+    // Tag and type lists in creation order. A destroy clears its entry in place (each object and
+    // component knows its slot) and the lists are compacted once per destroy flush, so tearing
+    // down n objects costs O(n), not O(n^2).
+    template <class T>
+    struct SlotList {
+        std::vector<T*> items;
+        size_t holes = 0;
+    };
+    mutable std::unordered_map<std::string, SlotList<GameObject>> _tagIndex;
+    mutable std::unordered_map<const TypeInfo*, SlotList<Component>> _typeIndex;
+    size_t _componentHoles = 0;
+    void AddToTagIndex(GameObject& obj);
+    void RemoveFromTagIndex(GameObject& obj, const std::string& tag);
+    void CompactIndexes() const;
+    void CompactComponents();
     struct PendingDestroy {
         Ref<GameObject> obj;
         double when;
@@ -193,6 +206,7 @@ private:
     std::vector<std::shared_ptr<void>> _keptUntilTeardown;
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
+    mutable bool _indexesDirty = false;
 };
 
 // The interface I on the first active object with this tag.
