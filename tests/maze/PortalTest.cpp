@@ -53,6 +53,20 @@ TEST_F(Portals, StayCarriesTheHeroToThePartnerAndNotBackUntilItStepsOutAndIn) {
     EXPECT_NEAR(HeroX(), 70, 1);
 }
 
+// The arrival itself must not start the partner's countdown, even where no blocker zone would
+// stop it (a designer's portal without one): the traveller has to step out and in again.
+TEST_F(Portals, AnArrivalNeverStartsTheReturnTripOnItsOwn) {
+    PlayPair();
+    source->isBlockedZone.Reset();
+    partner->isBlockedZone.Reset();
+    Walk({1, 0}, 0.55f);
+    Seconds(1.6f);
+    ASSERT_NEAR(HeroX(), 150, 1);
+    EXPECT_FALSE(partner->isTimerStarted);
+    Seconds(2.0f);
+    EXPECT_NEAR(HeroX(), 150, 1);
+}
+
 TEST_F(Portals, LeavingEarlyCancelsAndTheBarIsFullAgain) {
     PlayPair();
     Walk({1, 0}, 0.55f);

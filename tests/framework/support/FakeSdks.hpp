@@ -19,9 +19,10 @@ public:
         int64_t fireLocalSeconds;
         std::string icon;
     };
-    void RegisterChannel(const std::string& id, const std::string&, const std::string&,
+    void RegisterChannel(const std::string& id, const std::string& name, const std::string&,
                          int importance) override {
         channels.push_back(id + "/" + std::to_string(importance));
+        channelNames.push_back(name);
     }
     int Send(const std::string& title, const std::string& text, int64_t fireLocalSeconds,
              const std::string& icon) override {
@@ -32,6 +33,7 @@ public:
     void Cancel(int id) override { std::erase(pending, id); }
 
     std::vector<std::string> channels;
+    std::vector<std::string> channelNames;
     std::vector<Sent> sent;
     std::vector<int> pending;
 
