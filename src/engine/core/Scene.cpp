@@ -516,8 +516,8 @@ void Scene::Tick(float dt) {
     while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && steps < 8) {
         _time.inFixedStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (size_t i = 0; i < _systems.size(); ++i)
-            _systems[i]->FixedStep(_time.fixedDeltaTime);
+        for (SceneSystem* sys : SystemsInOrder())
+            sys->FixedStep(_time.fixedDeltaTime);
         _time.inFixedStep = false;
         _fixedAccumulator -= _time.fixedDeltaTime;
         ++steps;
@@ -525,15 +525,15 @@ void Scene::Tick(float dt) {
     if (steps == 8) _fixedAccumulator = 0; // far behind: drop the rest rather than spiral
 
     RunDueStarts();
-    for (size_t i = 0; i < _systems.size(); ++i)
-        _systems[i]->PointerEvents();
+    for (SceneSystem* sys : SystemsInOrder())
+        sys->PointerEvents();
     ForEachLive([](Component& c) { c.Update(); });
     RunRoutines();
-    for (size_t i = 0; i < _systems.size(); ++i)
-        _systems[i]->AfterUpdate(_time.deltaTime);
+    for (SceneSystem* sys : SystemsInOrder())
+        sys->AfterUpdate(_time.deltaTime);
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < _systems.size(); ++i)
-        _systems[i]->LateStep();
+    for (SceneSystem* sys : SystemsInOrder())
+        sys->LateStep();
     RunDestroyQueue();
 }
 

@@ -5,7 +5,9 @@
 //   due Starts -> fixed steps (FixedUpdate, then each system's FixedStep: physics step, write-back,
 //   queued contacts) -> due Starts -> systems' PointerEvents (UI and collider pointer) -> Update ->
 //   routines -> systems' AfterUpdate (tweens) -> LateUpdate -> systems' LateStep -> destroy queue.
-// Platform events and input come before Tick (the app), rendering after it.
+// Platform events and input come before Tick (the app), rendering after it. Within a phase the
+// systems run in the fixed order of SystemOrder below (scene loader, physics, UI events, collider
+// pointer, tweens, rendering, then the game's own), not in the order they happened to be made.
 //
 // Lifecycle: Awake runs inside the call that creates the component (for a template, once the whole
 // tree is built, before Instantiate returns), when the object is active; OnEnable follows. Start
@@ -13,6 +15,7 @@
 // and waits until the object is first active. Destroy is deferred to the end of the frame.
 #include "engine/core/GameObject.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +40,29 @@ struct Time {
     bool inFixedStep = false;
 };
 
+// Within each phase of the frame (see Scene::Tick), systems run by their order, lowest first, and
+// in creation order where two share one. A system class sets its own with
+// `static constexpr int kSystemOrder = SystemOrder::...;`; a system without one runs after the
+// engine's. Pointer phase: UI events first (a press on the interface is the interface's), then
+// presses on world colliders.
+namespace SystemOrder {
+inline constexpr int SceneLoader = 0;
+inline constexpr int Physics = 10;
+inline constexpr int UIEvents = 20;
+inline constexpr int ColliderPointer = 30;
+inline constexpr int Tweens = 40;
+inline constexpr int Render = 50;
+inline constexpr int Game = 100;
+} // namespace SystemOrder
+
+template <class T>
+constexpr int SystemOrderOf() {
+    if constexpr (requires { T::kSystemOrder; })
+        return T::kSystemOrder;
+    else
+        return SystemOrder::Game;
+}
+
 // Engine services that hook into the frame (physics, tweens, UI events, rendering lists).
 class SceneSystem {
 public:
@@ -54,7 +80,9 @@ public:
     virtual void OnComponentDestroyed(Component& /*c*/) {}
 
 private:
+    friend class Scene;
     Scene& _scene;
+    int _order = SystemOrder::Game;
 };
 
 class Scene {
@@ -134,8 +162,11 @@ public:
         if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
+        sys->_order = SystemOrderOf<T>();
         _systemIndex.emplace(std::type_index(typeid(T)), sys.get());
-        _systems.push_back(std::move(sys));
+        auto at = std::upper_bound(_systems.begin(), _systems.end(), sys->_order,
+                                   [](int order, const auto& s) { return order < s->_order; });
+        _systems.insert(at, std::move(sys));
         return ref;
     }
     template <class T>
@@ -195,6 +226,14 @@ private:
     void RemoveFromTagIndex(GameObject& obj, const std::string& tag);
     void CompactIndexes() const;
     void CompactComponents();
+    // A copy of the system list in order: a system made during a phase joins from the next phase.
+    std::vector<SceneSystem*> SystemsInOrder() const {
+        std::vector<SceneSystem*> out;
+        out.reserve(_systems.size());
+        for (auto& s : _systems)
+            out.push_back(s.get());
+        return out;
+    }
     struct PendingDestroy {
         Ref<GameObject> obj;
         double when;

@@ -26,6 +26,7 @@ struct SceneDefinition {
 
 class SceneLoader : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::SceneLoader;
     explicit SceneLoader(Scene& scene) : SceneSystem(scene) {}
 
     static void RegisterScene(const std::string& name, SceneDefinition definition);

@@ -16,6 +16,7 @@ class GameObject;
 
 class ColliderPointerSystem : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::ColliderPointer;
     explicit ColliderPointerSystem(Scene& scene) : SceneSystem(scene) {}
     void PointerEvents() override;
 

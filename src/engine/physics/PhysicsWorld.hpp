@@ -40,6 +40,7 @@ struct RaycastHit2D {
 
 class PhysicsWorld : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::Physics;
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 

@@ -83,6 +83,7 @@ void DrawSlicedSprite(const RenderView& view, const Sprite& sprite, const Affine
 // The scene's draw lists and hooks. Reached with scene.System<RenderSystem>().
 class RenderSystem : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::Render;
     using OverlayPass = std::function<void(Scene&, Graphics&)>;
     using CameraPass = std::function<void(const RenderView&)>;
 

@@ -14,6 +14,7 @@ struct TweenCore;
 
 class TweenManager : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::Tweens;
     explicit TweenManager(Scene& scene);
     ~TweenManager() override;
 

@@ -35,6 +35,7 @@ struct UiHit {
 
 class EventSystem : public SceneSystem {
 public:
+    static constexpr int kSystemOrder = SystemOrder::UIEvents;
     // Also hooks the canvases into the scene's render passes: world-space canvases after each
     // camera's renderers, screen-space canvases after all cameras.
     explicit EventSystem(Scene& scene);

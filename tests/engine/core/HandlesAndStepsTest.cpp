@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace maz;
 
 namespace {
@@ -50,4 +53,39 @@ TEST(FixedStepTest, ALongFrameRunsAtMostEightStepsAndDropsTheRest) {
     const int after = s->fixedSteps;
     scene.Tick(0.02f); // nothing owed from the long frame: exactly one step
     EXPECT_EQ(s->fixedSteps - after, 1);
+}
+
+namespace {
+
+std::vector<std::string>& PhaseLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+struct LateSystem : SceneSystem {
+    static constexpr int kSystemOrder = SystemOrder::ColliderPointer;
+    using SceneSystem::SceneSystem;
+    void PointerEvents() override { PhaseLog().push_back("collider"); }
+};
+struct EarlySystem : SceneSystem {
+    static constexpr int kSystemOrder = SystemOrder::UIEvents;
+    using SceneSystem::SceneSystem;
+    void PointerEvents() override { PhaseLog().push_back("ui"); }
+};
+struct GameSystem : SceneSystem {
+    using SceneSystem::SceneSystem;
+    void PointerEvents() override { PhaseLog().push_back("game"); }
+};
+
+} // namespace
+
+// Systems made in any order run in their fixed order within a phase.
+TEST(SystemOrderTest, SystemsRunInTheirWrittenOrderWhateverOrderTheyWereMadeIn) {
+    Scene scene;
+    scene.MakeCurrent();
+    scene.System<GameSystem>();
+    scene.System<LateSystem>();
+    scene.System<EarlySystem>();
+    PhaseLog().clear();
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(PhaseLog(), (std::vector<std::string>{"ui", "collider", "game"}));
 }
