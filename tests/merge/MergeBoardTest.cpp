@@ -309,3 +309,66 @@ TEST_F(MergeBoard, ALockedCellOpensOnceItsPriceIsPaid) {
 }
 
 } // namespace
+
+namespace {
+
+struct MergeDemonstration : MergeBoard {
+    BoxCollider2D* button(const char* name) const {
+        return manager()->MergeMenuDisplay->FindChild(name)->GetComponent<BoxCollider2D>();
+    }
+    bool selected(int colour) const {
+        return scene.Find("BankItemDisplay_" + std::to_string(colour))
+            ->GetComponent<BankDisplayItemComponent>()
+            ->isSelected;
+    }
+};
+
+TEST_F(MergeDemonstration, PlaysOnceWithRealCoinsAndHandsTheBoardBack) {
+    Open(true);
+    ASSERT_NE(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
+    EXPECT_FALSE(button("AddButton")->enabled());
+    EXPECT_FALSE(button("CollectButton")->enabled());
+    EXPECT_TRUE(MergeStoneComponent::playerInputBlocked());
+    int merges = 0;
+    ClassEventSubscription<> onMerge;
+    onMerge.Set(HubNotifications::Merge(), [&] { ++merges; });
+    Seconds(18);
+    EXPECT_EQ(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
+    EXPECT_EQ(merges, 2); // GOLD + GOLD, then RED + RED
+    EXPECT_EQ(Stones(), 0);
+    EXPECT_EQ(Held(CurrencyType::GOLD), 23);
+    EXPECT_EQ(Held(CurrencyType::RED), 29);
+    EXPECT_EQ(Held(CurrencyType::BROWN), 31);
+    EXPECT_EQ(manager()->targetType(), CurrencyType::GOLD);
+    EXPECT_TRUE(selected(1));
+    EXPECT_TRUE(button("AddButton")->enabled());
+    EXPECT_TRUE(button("CollectButton")->enabled());
+    EXPECT_FALSE(MergeStoneComponent::playerInputBlocked());
+    EXPECT_EQ(PreferenceStore::Global().GetInt("MergeTutorialFinished"), 1);
+    // Opened again, the board has no demonstration.
+    host->OpenWorldMap();
+    Frames(1);
+    Open(true);
+    EXPECT_EQ(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
+    EXPECT_TRUE(button("AddButton")->enabled());
+}
+
+TEST_F(MergeDemonstration, EndsSafelyWhenTheBankCannotPayForTwoStones) {
+    BuildHost();
+    for (int c = 1; c <= 10; ++c)
+        SetCoins(static_cast<CurrencyType>(c), 0);
+    SetCoins(CurrencyType::GOLD, 1);
+    Open(true);
+    Seconds(6);
+    EXPECT_EQ(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
+    EXPECT_EQ(PreferenceStore::Global().GetInt("MergeTutorialFinished"), 1);
+    EXPECT_TRUE(button("AddButton")->enabled());
+    EXPECT_TRUE(button("CollectButton")->enabled());
+    EXPECT_FALSE(MergeStoneComponent::playerInputBlocked());
+    EXPECT_EQ(manager()->targetType(), CurrencyType::GOLD);
+    // The one stone it could pay for stays on the board for the player.
+    EXPECT_EQ(Stones(), 1);
+    EXPECT_EQ(Held(CurrencyType::GOLD), 0);
+}
+
+} // namespace

@@ -29,21 +29,85 @@ Canvas slot(int state) { // 0 active, 1 normal, 2 deactive
     return c;
 }
 
+// A board cell, 240 px = 2.4 units (the board's cells are 2.5 apart). Locked cells show a lock
+// in their upper half and a dark pill in the lower half for the price coin and amount.
 Canvas cell(int kind) { // 0 open (field01_2), 1 open alternate (field01_1), 2 locked (field02)
-    Canvas c(128, 128);
-    Shape s = rrect(64, 64, 61, 61, 16);
+    const float n = 240, h = n / 2;
+    Canvas c(240, 240);
+    Shape s = rrect(h, h, h - 4, h - 4, 30);
     Col base = kind == 0 ? hex(0xb8e07a) : (kind == 1 ? hex(0xa6d46a) : hex(0x8f8780));
-    c.fill(offset(s, 2), withA(darken(base, 0.35f), 0.9f));
-    c.fill(s, vgrad(0, lighten(base, 0.08f), 128, darken(base, 0.05f)));
-    c.fill(s - move(s, 0, -6), withA(darken(base, 0.2f), 0.6f));
+    c.fill(offset(s, 3), withA(darken(base, 0.35f), 0.9f));
+    c.fill(s, vgrad(0, lighten(base, 0.08f), n, darken(base, 0.05f)));
+    c.fill(s - move(s, 0, -10), withA(darken(base, 0.2f), 0.6f));
     if (kind == 2) {
         for (int i = 0; i < 4; ++i) {
-            float x = 34 + float(i % 2) * 60, y = 34 + float(i / 2) * 60;
-            c.fill(rrect(x, y, 24, 24, 6), withA(lighten(base, 0.12f), 0.5f));
+            float x = 64 + float(i % 2) * 112, y = 64 + float(i / 2) * 112;
+            c.fill(rrect(x, y, 44, 44, 12), withA(lighten(base, 0.12f), 0.45f));
         }
-        drawIconGlyph(c, "lock", 64, 62, 30);
+        drawIconGlyph(c, "lock", h, 88, 46);
+        Shape pill = rrect(h, 180, 78, 27, 27);
+        c.fill(move(pill, 0, 3), withA(pal::shadow, 0.3f), 3);
+        c.fill(pill, withA(hex(0x3b2a35), 0.72f));
     } else {
-        c.speckle(offset(s, -8), withA(lighten(base, 0.3f), 0.7f), 18, 2.0f, 4u + uint32_t(kind));
+        c.speckle(offset(s, -14), withA(lighten(base, 0.3f), 0.7f), 30, 3.0f, 4u + uint32_t(kind));
+    }
+    return c;
+}
+
+// A merge stone: a faceted gem of the coin's colour carrying the coin's mark, 192 px.
+Canvas stone(int currency) {
+    const CoinInfo& ci = coinInfo(currency);
+    Canvas c(192, 192);
+    const float cx = 96, cy = 98, R = 78;
+    Style st;
+    st.base = ci.col;
+    st.outline = 6;
+    st.shadowDy = 8;
+    st.gloss = 0.25f;
+    Shape gem = offset(regular(cx, cy, R - 8, 8, 0.3927f), 8);
+    blob(c, gem, st);
+    // Facets: a lighter table on top, darker sides below.
+    Shape table = offset(regular(cx, cy - 6, R * 0.56f, 8, 0.3927f), 4);
+    c.fill((gem & halfplane(0, 1, cy + 10)) - table, withA(lighten(ci.col, 0.25f), 0.45f));
+    c.fill(gem & halfplane(0, -1, -(cy + 24)), withA(darken(ci.col, 0.22f), 0.55f));
+    c.fill(table, vgrad(cy - R * 0.6f, lighten(ci.col, 0.35f), cy + R * 0.5f, ci.col));
+    c.fill(ringOf(table, 3), withA(darken(ci.col, 0.3f), 0.6f));
+    // The coin's mark, raised in white on the table.
+    Shape mark = markShape(ci.mark, cx, cy - 6, R * 0.36f);
+    c.fill(offset(mark, 4.5f), withA(pal::ink, 0.7f), 1.0f);
+    c.fill(mark, hex(0xfffaf0), 1.0f);
+    sparkles(c, cx - R * 0.5f, cy - R * 0.55f, 0, 1, pal::white, 2u, 16);
+    return c;
+}
+
+// The board's buttons, 300x140: a green add button with a stone and a plus on its left, an
+// orange collect button with coins dropping into a bag; the game writes the label on the right.
+Canvas mergeButton(bool collect, bool pressed) {
+    Canvas c = uiButton(300, 140, collect ? pal::orange : pal::green, pressed);
+    const float dy = pressed ? 5 : 0;
+    if (!collect) {
+        Canvas small = stone(1).scaled(76, 76);
+        c.blit(small, 20, 22 + dy);
+        Shape plus = rrect(86, 34 + dy, 16, 5, 2) | rrect(86, 34 + dy, 5, 16, 2);
+        c.fill(offset(plus, 3.5f), pal::ink);
+        c.fill(plus, pal::white);
+    } else {
+        Style bag;
+        bag.base = hex(0xb97a45);
+        bag.outline = 4;
+        blob(c, circle(58, 78 + dy, 28) | rrect(58, 50 + dy, 14, 10, 4), bag);
+        c.fill(capsule(44, 46 + dy, 72, 46 + dy, 3), hex(0x7e4f2c));
+        Canvas coin = drawCoin(40, 1, false);
+        c.blit(coin, 38, 62 + dy);
+        Shape arrow = polygon({{58, 40 + dy},
+                               {44, 24 + dy},
+                               {52, 24 + dy},
+                               {52, 8 + dy},
+                               {64, 8 + dy},
+                               {64, 24 + dy},
+                               {72, 24 + dy}});
+        c.fill(offset(arrow, 3), pal::ink);
+        c.fill(arrow, pal::white);
     }
     return c;
 }
@@ -154,6 +218,16 @@ void genMeta() {
     R.add(U + "ui_merge-field02", cell(2), "merge board cell, locked");
     R.add(U + "merge_board_bg", uiPanel(256, 256, hex(0x7e4f2c), hex(0x9ccc5a), 40),
           "frame around the merge board", {std::nullopt, std::array<int, 4>{72, 72, 72, 72}, std::nullopt});
+    for (int i = 1; i <= 10; ++i)
+        R.add(U + "Merge/stone_" + two(i), stone(i),
+              std::string("merge stone ") + coinInfo(i).name + " (" + markName(coinInfo(i).mark) + ")");
+    R.add(U + "Merge/btn_merge_add", mergeButton(false, false),
+          "merge board add button (label on the right)");
+    R.add(U + "Merge/btn_merge_add_pressed", mergeButton(false, true), "merge board add button, pressed");
+    R.add(U + "Merge/btn_merge_collect", mergeButton(true, false),
+          "merge board collect button (label on the right)");
+    R.add(U + "Merge/btn_merge_collect_pressed", mergeButton(true, true),
+          "merge board collect button, pressed");
     const char* skills[4] = {"SPEED (winged boot)", "DROP_MULTIPLIER (coins x2)", "COLLECTRADIUS (magnet)",
                              "MERGELUCK (clover)"};
     for (int k = 0; k < 4; ++k)

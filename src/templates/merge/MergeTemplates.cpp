@@ -38,10 +38,14 @@ constexpr int kPriceOrder = 2;
 constexpr int kEffectOrder = 15;
 constexpr int kHandOrder = 30;
 
-constexpr float kDelta = 2.5f;         // cell to cell
-constexpr float kBoardLift = 0.7f;     // the board's centre above the view's centre
-constexpr float kButtonsY = -6.1f;     // the buttons' row below the view's centre
-constexpr float kButtonsApart = 2.05f; // each button's centre from the middle
+// The view is 20 units high: the bank row covers its top 3.5, the footer and the map's home
+// button its bottom 5. The board and the buttons' row fill what lies between.
+constexpr float kDelta = 2.2f;        // cell to cell
+constexpr float kCellScale = 0.9f;    // cell art is 2.4 units
+constexpr float kStoneScale = 0.85f;  // stone art is 1.92 units
+constexpr float kBoardLift = 1.65f;   // the board's centre above the view's centre
+constexpr float kButtonsY = -3.9f;    // the buttons' row below the view's centre
+constexpr float kButtonsApart = 1.7f; // each button's centre from the middle
 
 const std::string kUi = "MAZ/Images/UI/";
 
@@ -102,13 +106,13 @@ GameObject* BuildStone(Scene& s, GameObject* parent) {
     GameObject* g = Child(s, parent, "Stone");
     auto* stone = g->AddComponent<MergeStoneComponent>();
     GameObject* pic = Child(s, g, "StoneSprite");
-    stone->stoneSprite = Sprite(pic, StonePath(1), MergeStoneComponent::kRestingOrder);
+    stone->stoneSprite = Sprite(pic, StonePath(1), MergeStoneComponent::kRestingOrder, kStoneScale);
     for (int c = 1; c <= 10; ++c)
         stone->valueSprites.push_back(Resources::LoadSprite(StonePath(c)));
     auto* body = g->AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Kinematic);
     auto* circle = g->AddComponent<CircleCollider2D>();
-    circle->SetRadius(0.8f);
+    circle->SetRadius(0.7f);
     circle->SetTrigger(true);
     auto* trigger = g->AddComponent<MergeStoneTriggerComponent>();
     trigger->parentStone = stone;
@@ -120,11 +124,12 @@ GameObject* BuildCell(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("MergeCellDisplay", parent);
     auto* cell = g->AddComponent<MergeCellDisplayComponent>();
     GameObject* floor = Child(s, g, "Floor");
-    cell->backgroundSprite = Sprite(floor, MergeCellDisplayComponent::kOpenFloor, kFloorOrder);
-    GameObject* cost = Child(s, g, "CostCoin", {-0.42f, -0.62f, 0});
-    cell->costSprite = Sprite(cost, kUi + "img_coin-bank01", kPriceOrder, 0.5f);
+    cell->backgroundSprite = Sprite(floor, MergeCellDisplayComponent::kOpenFloor, kFloorOrder, kCellScale);
+    // On the dark pill of the locked floor.
+    GameObject* cost = Child(s, g, "CostCoin", {-0.4f, -0.54f, 0});
+    cell->costSprite = Sprite(cost, kUi + "img_coin-bank01", kPriceOrder, 0.42f);
     cell->costText =
-        Label(s, g, "CostText", "", {0.32f, -0.62f, 0}, 0.5f, Color::Hex(0xfff4dc), kPriceOrder + 1);
+        Label(s, g, "CostText", "", {0.22f, -0.54f, 0}, 0.4f, Color::Hex(0xfff4dc), kPriceOrder + 1);
     cell->sound_1 = g->AddComponent<AudioSource>(AudioClip::Load("stone"));
     cell->sound_2 = g->AddComponent<AudioSource>(AudioClip::Load("cell_unlock"));
     GameObject* stone = BuildStone(s, g);
@@ -132,7 +137,7 @@ GameObject* BuildCell(Scene& s, GameObject* parent) {
     // The tap area of a locked cell (removed once it is open).
     auto* body = g->AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Static);
-    g->AddComponent<BoxCollider2D>()->SetSize({2.3f, 2.3f});
+    g->AddComponent<BoxCollider2D>()->SetSize({kDelta - 0.1f, kDelta - 0.1f});
     return g;
 }
 
@@ -144,10 +149,10 @@ GameObject* BuildButton(Scene& s, GameObject* parent, const std::string& name, c
     auto* picture = g->AddComponent<ButtonComponent>();
     GameObject* normal = Child(s, g, "Normal");
     Sprite(normal, kUi + "Merge/" + sprite, kFloorOrder);
-    Label(s, normal, "Label", label, {0.32f, 0.02f, 0}, 0.5f, Color::White(), kPriceOrder);
+    Label(s, normal, "Label", label, {0.36f, 0.02f, 0}, 0.44f, Color::White(), kPriceOrder);
     GameObject* pressed = Child(s, g, "Pressed");
     Sprite(pressed, kUi + "Merge/" + sprite + "_pressed", kFloorOrder);
-    Label(s, pressed, "Label", label, {0.32f, -0.06f, 0}, 0.5f, Color::White(), kPriceOrder);
+    Label(s, pressed, "Label", label, {0.36f, -0.03f, 0}, 0.44f, Color::White(), kPriceOrder);
     pressed->SetActive(false);
     picture->normalButton = normal;
     picture->pressedButton = pressed;
@@ -165,7 +170,7 @@ GameObject* BuildManager(Scene& s, GameObject* parent) {
     GameObject* frame = Child(s, menu, "Frame", {0, kBoardLift, 0});
     auto* frameSprite = Sprite(frame, kUi + "merge_board_bg", kFloorOrder - 1);
     frameSprite->drawMode = SpriteDrawMode::Sliced;
-    frameSprite->size = {4 * kDelta + 0.5f, 4 * kDelta + 0.5f};
+    frameSprite->size = {4 * kDelta + 0.7f, 4 * kDelta + 0.7f};
     GameObject* add =
         BuildButton(s, menu, "AddButton", "btn_merge_add", "Add", {-kButtonsApart, kButtonsY, 0});
     add->AddComponent<MergeAddButtonComponent>()->mergeManager = root;
@@ -197,7 +202,7 @@ void RegisterMergeTemplates() {
     Scene::RegisterTemplate("MergeManager", BuildManager);
     Scene::RegisterTemplate("Merge/MergeCellDisplay", BuildCell);
     Scene::RegisterTemplate("Merge/Poof",
-                            Effect("Poof", {"poof_1", "poof_2", "poof_3", "poof_4", "poof_5"}, 14, 64, 2.6f));
+                            Effect("Poof", {"poof_1", "poof_2", "poof_3", "poof_4", "poof_5"}, 14, 64, 2.4f));
     Scene::RegisterTemplate(
         "Merge/MergeEffect",
         Effect("MergeEffect", {"merge_1", "merge_2", "merge_3", "merge_4"}, 12, 128, 3.4f));
