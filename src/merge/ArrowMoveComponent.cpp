@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/tween/Tween.hpp"
 
-namespace maz {
+namespace maz::Pralino {
 
 void ArrowMoveComponent::Start() {
     GameObject* g = &gameObject();
@@ -26,4 +26,4 @@ void ArrowMoveComponent::Start() {
     t.SetLoops(-1, LoopType::Yoyo);
 }
 
-} // namespace maz
+} // namespace maz::Pralino
