@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/platform/Format.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "maze/HubNotifications.hpp"
 #include "skills/SkillTable.hpp"
+#include "skills/SkillText.hpp"
 
 #include <string>
 
@@ -150,7 +150,7 @@ void SkillManager::OnSkillUpgrade(int skillType) {
     bank->Subtract(cost);
     s->Upgrade();
     Log::Info("skill " + std::string(SkillTypeName(type)) + " bought: level " +
-              std::to_string(s->levelCounter + 1) + " / 100, value " + Format::OneDecimal(s->GetValue()) +
+              std::to_string(s->levelCounter + 1) + " / 100, value " + SkillText::Value(s->GetValue()) +
               ", paid " + std::to_string(cost.amount()) + " " +
               std::string(CurrencyTypeName(cost.currencyType())));
     // A purchase is a safe point: the counters and the coins that paid for them are written together.

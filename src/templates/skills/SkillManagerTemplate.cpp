@@ -11,6 +11,7 @@ namespace maz {
 
 void RegisterSkillTemplates() {
     skill_templates::RegisterSkillManager();
+    skill_templates::RegisterSkillMenu();
 }
 
 namespace skill_templates {
