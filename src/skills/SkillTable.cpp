@@ -2,6 +2,7 @@
 
 #include "engine/platform/Format.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/resources/EmbeddedAssets.hpp"
 #include "engine/resources/Resources.hpp"
 
 #include <limits>
@@ -124,11 +125,12 @@ std::string SkillTableWarning(const std::string& resourcePath, const std::vector
 
 SkillTable Reader::Read(const std::string& resourcePath) {
     std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) {
-        Log::Error("skill table " + resourcePath + " is missing: the skills have no levels to buy");
-        return SkillTable::Parse("");
-    }
-    return SkillTable::Parse(*text);
+    if (text) return SkillTable::Parse(*text);
+    // The copy that shipped with the program, when there is one for this path.
+    const std::string_view builtIn = EmbeddedAsset(resourcePath + ".csv");
+    Log::Error("skill table " + resourcePath + " is missing: " +
+               (builtIn.empty() ? "the skills have no levels to buy" : "reading the built-in copy"));
+    return SkillTable::Parse(builtIn);
 }
 
 std::vector<CurrencyAmount> Reader::LoadSkillCostList(SkillType type) const {

@@ -128,3 +128,22 @@ TEST(SkillCounters, PricesRepeatWithTheBarAndValuesFollowTheLevel) {
 }
 
 } // namespace
+
+namespace {
+TEST(SkillTable, AMissingFileFallsBackToTheBuiltInCopy) {
+    std::vector<std::string> errors;
+    Log::SetQuiet(true);
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string root = Resources::Root();
+    Resources::SetRoot(::testing::TempDir() + "no_assets_here");
+    SkillTable t = Reader::Read();
+    Resources::SetRoot(root);
+    Log::SetSink({});
+    Log::SetQuiet(false);
+    EXPECT_EQ(t.rows(), 100u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("built-in"), std::string::npos);
+}
+} // namespace
