@@ -9,8 +9,6 @@
 #include "skills/SkillManager.hpp"
 #include "ui/PlayerStatsSource.hpp"
 
-#include <algorithm>
-
 namespace maz {
 
 namespace {
@@ -60,13 +58,13 @@ void SkillDisplayComponent::WritePlayer() {
         Write(XP, std::to_string(stats.xp));
         Write(MaxXP, std::to_string(stats.xpNextLevel));
         Write(health, std::to_string(stats.maxHealth));
+        Write(damage, std::to_string(stats.damage));
+        Write(armor, std::to_string(stats.totalArmor));
     } else {
         Write(playerLevel, "Level -");
-        for (const Ref<Text>* t : {&XP, &MaxXP, &health})
+        for (const Ref<Text>* t : {&XP, &MaxXP, &health, &damage, &armor})
             Write(*t, kUnknown);
     }
-    Write(damage, kUnknown);
-    Write(armor, kUnknown);
 }
 
 void SkillDisplayComponent::ScaleXPBar() {
@@ -78,9 +76,7 @@ void SkillDisplayComponent::ScaleXPBar() {
     // No character: an empty bar. A level without a next-level XP is full (nothing more to gather).
     float f = 0;
     if (source && source->GetPlayerStats(stats))
-        f = stats.xpNextLevel > 0
-                ? std::clamp(static_cast<float>(stats.xp) / static_cast<float>(stats.xpNextLevel), 0.0f, 1.0f)
-                : 1.0f;
+        f = BarFraction(static_cast<float>(stats.xp), static_cast<float>(stats.xpNextLevel));
     bar->transform().SetLocalScale({f * kXPBarWidth, kXPBarHeight, 1});
 }
 

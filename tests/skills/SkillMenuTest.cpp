@@ -34,6 +34,11 @@ public:
         if (known) out = stats;
         return known;
     }
+    bool GetPlayerEquipment(PlayerEquipment& out) const override {
+        out.weapon = {3, "Sword", "MAZ/Images/Items/weapon_03", 12};
+        out.helmet = {201, "Cap", "MAZ/Images/Items/helmet_01", 4};
+        return known;
+    }
 };
 
 struct SkillMenu : ::testing::Test {
@@ -133,7 +138,7 @@ TEST_F(SkillMenu, XPBarIsAFractionAndNeverNaN) {
     };
     for (const Case& c : cases) {
         player->known = c.known;
-        player->stats = {c.xp, c.next, 120, 3};
+        player->stats = {c.xp, c.next, 120, 120, 3, 12, 9, 1.0f};
         SkillDisplayComponent* menu = Open();
         SCOPED_TRACE(c.xp);
         Vec3 s = menu->XPBar->transform().localScale();
@@ -142,6 +147,10 @@ TEST_F(SkillMenu, XPBarIsAFractionAndNeverNaN) {
         EXPECT_FLOAT_EQ(s.y, 1.4f);
         EXPECT_EQ(menu->playerLevel->text(), c.level);
         EXPECT_EQ(menu->MaxXP->text(), c.maxXP);
+        EXPECT_EQ(menu->damage->text(), c.known ? "12" : "-");
+        EXPECT_EQ(menu->armor->text(), c.known ? "9" : "-");
+        EXPECT_EQ(TextOf(menu->skillItemDisplay_Weapon.Get(), "Value"), c.known ? "12" : "-");
+        EXPECT_EQ(menu->skillItemDisplay_Helmet->FindChild("Icon")->activeSelf(), c.known);
         menu->Destroy();
         scene.Tick(1.0f / 60);
     }

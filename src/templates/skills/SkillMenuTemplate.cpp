@@ -33,13 +33,14 @@ GameObject* BuildBar(Scene& s, GameObject* parent, const std::string& name, floa
     GameObject* row =
         &MakeImage(s, parent, name, "panel_white", {0, y}, {kRowWidth, kRowHeight})->gameObject();
     auto* bar = row->AddComponent<SkillBarComponent>();
-    Image* icon = MakeImage(s, row, "TypeIcon", "MAZ/Images/UI/Skill/ico_skill01", {-400, 24}, {124, 124});
+    Image* icon = MakeImage(s, row, "TypeIcon", "MAZ/Images/UI/Skill/ico_skill01", {-400, 34}, {110, 110});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     bar->typeIcon = icon;
     // The value on a pill under the icon.
-    MakeImage(s, row, "ValueBackground", "amount_bg", {-400, -58}, {140, 46})->raycastTarget = false;
-    bar->value = Label(s, row, "Value", "0", {-400, -58}, {130, 42}, 30, Color::White());
+    MakeImage(s, row, "ValueBackground", "MAZ/Images/UI/Skill/skill_value_bg", {-400, -46}, {140, 44}, Ink)
+        ->raycastTarget = false;
+    bar->value = Label(s, row, "Value", "0", {-400, -46}, {130, 40}, 30, Color::White());
     bar->description =
         Label(s, row, "Description", "", {-95, 58}, {440, 80}, 28, Ink, false, TextAnchor::MiddleLeft);
     bar->level =
@@ -124,10 +125,10 @@ GameObject* BuildSkillMenu(Scene& s, GameObject* parent) {
     fill->transform().SetLocalScale({0, SkillDisplayComponent::kXPBarHeight, 1});
     menu->XPBar = fill;
     menu->XP =
-        Label(s, track, "XP", "-", {-50, 0}, {140, 44}, 30, Color::White(), true, TextAnchor::MiddleRight);
+        Label(s, track, "XP", "-", {-85, 0}, {140, 44}, 30, Color::White(), true, TextAnchor::MiddleRight);
     Label(s, track, "Slash", "/", {0, 0}, {30, 44}, 30, Color::White());
     menu->MaxXP =
-        Label(s, track, "MaxXP", "-", {50, 0}, {140, 44}, 30, Color::White(), true, TextAnchor::MiddleLeft);
+        Label(s, track, "MaxXP", "-", {85, 0}, {140, 44}, 30, Color::White(), true, TextAnchor::MiddleLeft);
     menu->health = Stat(s, hero, "Health", "icon_health_small", "Health", -190, -40);
     menu->damage = Stat(s, hero, "Damage", "icon_attack", "Damage", -30, -40);
     menu->armor = Stat(s, hero, "Armor", "icon_armor", "Armour", 130, -40);
