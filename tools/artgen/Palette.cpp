@@ -8,6 +8,15 @@ Shape markShape(Mark m, float cx, float cy, float r) {
         return circle(cx, cy, r * 0.42f);
     case Mark::Heart:
         return heart(cx, cy + r * 0.08f, r * 0.55f);
+    case Mark::Bolt:
+        // A lightning bolt: the red coin's mark (a heart would read as a life).
+        return offset(polygon({{cx + r * 0.18f, cy - r * 0.66f},
+                               {cx - r * 0.40f, cy + r * 0.10f},
+                               {cx - r * 0.02f, cy + r * 0.10f},
+                               {cx - r * 0.18f, cy + r * 0.66f},
+                               {cx + r * 0.40f, cy - r * 0.10f},
+                               {cx + r * 0.02f, cy - r * 0.10f}}),
+                      r * 0.05f);
     case Mark::Square:
         return rrect(cx, cy, r * 0.5f, r * 0.5f, r * 0.12f);
     case Mark::Leaf: {
@@ -45,6 +54,8 @@ std::string markName(Mark m) {
         return "dot";
     case Mark::Heart:
         return "heart";
+    case Mark::Bolt:
+        return "bolt";
     case Mark::Square:
         return "square";
     case Mark::Leaf:
@@ -71,7 +82,7 @@ std::string markName(Mark m) {
 
 const CoinInfo& coinInfo(int c) {
     static const CoinInfo coins[10] = {
-        {"GOLD", hex(0xf9c431), Mark::Dot},       {"RED", hex(0xe8483f), Mark::Heart},
+        {"GOLD", hex(0xf9c431), Mark::Dot},       {"RED", hex(0xe8483f), Mark::Bolt},
         {"BROWN", hex(0xa8683a), Mark::Square},   {"GRASS", hex(0x9ccc3a), Mark::Leaf},
         {"GREEN", hex(0x2fa85a), Mark::Triangle}, {"TURKOISE", hex(0x27c2b3), Mark::Drop},
         {"LIGHTBLUE", hex(0x72c8f6), Mark::Plus}, {"DARKBLUE", hex(0x3a5bd0), Mark::Moon},
@@ -83,7 +94,7 @@ const CoinInfo& coinInfo(int c) {
 const KeyInfo& keyInfo(int k) {
     static const KeyInfo keys[5] = {
         {"SILVER", hex(0xc9d2dc), Mark::Star},    {"LILAC", hex(0xb07fe0), Mark::Diamond},
-        {"RED", hex(0xe8483f), Mark::Heart},      {"GOLD", hex(0xf9c431), Mark::Dot},
+        {"RED", hex(0xe8483f), Mark::Bolt},       {"GOLD", hex(0xf9c431), Mark::Dot},
         {"GREEN", hex(0x2fa85a), Mark::Triangle},
     };
     return keys[std::clamp(k, 1, 5) - 1];

@@ -36,7 +36,7 @@ inline const Col gold = hex(0xf9c431);
 } // namespace pal
 
 // Symbols that tell colours apart without hue.
-enum class Mark { Dot, Heart, Square, Leaf, Triangle, Drop, Plus, Moon, Diamond, Star, Circle, None };
+enum class Mark { Dot, Heart, Bolt, Square, Leaf, Triangle, Drop, Plus, Moon, Diamond, Star, Circle, None };
 
 Shape markShape(Mark m, float cx, float cy, float r);
 std::string markName(Mark m);

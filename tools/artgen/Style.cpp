@@ -55,7 +55,7 @@ Colour is never the only cue. Every colour family carries a shape:
 | Coin (CurrencyType) | Hex | Mark |
 |---|---|---|
 | 1 GOLD | `#f9c431` | dot |
-| 2 RED | `#e8483f` | heart |
+| 2 RED | `#e8483f` | bolt |
 | 3 BROWN | `#a8683a` | square |
 | 4 GRASS | `#9ccc3a` | leaf |
 | 5 GREEN | `#2fa85a` | triangle |
@@ -66,7 +66,7 @@ Colour is never the only cue. Every colour family carries a shape:
 | 10 SILVER | `#c9d2dc` | star |
 
 Keys use the same colour-to-shape rule; the bow of the key is the shape itself, and the rune shows it
-glowing: 1 SILVER star, 2 LILAC diamond, 3 RED heart, 4 GOLD round (dot), 5 GREEN triangle.
+glowing: 1 SILVER star, 2 LILAC diamond, 3 RED bolt, 4 GOLD round (dot), 5 GREEN triangle.
 
 Signals (gates, levers, plates, portals): RED triangle, BLUE ring, GREEN square, BROWN plain wood
 (no mark). Gates also show the mark on both post caps, so an open gate still tells its colour.

@@ -507,6 +507,15 @@ void genUi() {
         f.fill(s - move(s, 0, 8), withA(hex(0xe0a86a), 0.8f));
         R.add(U + "footer_bg", f, "footer bar background (stretch across the screen)",
               border(60, 60, 60, 80));
+        // The same wood hanging from the top of the screen: the world map's top bar.
+        Canvas t(256, 220);
+        Shape ts = rrect(128, 90, 140, 110, 40);
+        t.fill(move(ts, 0, 6), withA(pal::shadow, 0.25f), 8);
+        t.fill(offset(ts, 3), inkFor(hex(0x7e4f2c)));
+        t.fill(ts, vgrad(0, hex(0xa36a3c), 200, hex(0x7e4f2c)));
+        t.fill(ts - move(ts, 0, -8), withA(hex(0x5e3a1f), 0.6f));
+        R.add(U + "topbar_bg", t, "world map top bar background (stretch across the screen)",
+              border(60, 80, 60, 60));
         for (auto [tab, glyph] : {std::pair{"worldmap", "map"}, std::pair{"merge", "merge"},
                                   std::pair{"skills", "skills"}, std::pair{"dungeon", "dungeon"}}) {
             Canvas n = icon(160, glyph);

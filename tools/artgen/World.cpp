@@ -305,7 +305,17 @@ Canvas sector(int s) {
                 kind = 5; // flowers
             else
                 kind = 6; // nothing
-            ds.push_back({x, y, kind, 0.9f + 0.4f * hash01(gx, gy, 19u), sd});
+            const float sc = 0.9f + 0.4f * hash01(gx, gy, 19u);
+            // Nothing is cut by the sector's edge: sectors are stacked, and a tree cut flat at the
+            // top of one meets grass at the bottom of the next. What would stick out is left out.
+            const float above = kind == 0   ? 110.0f
+                                : kind == 1 ? 142.0f
+                                : kind == 2 ? 106.0f
+                                : kind == 3 ? 42.0f
+                                : kind == 4 ? 40.0f
+                                            : 30.0f;
+            if (y - above * sc < 2 || y + 14 * sc > float(H) - 2) continue;
+            ds.push_back({x, y, kind, sc, sd});
         }
     std::sort(ds.begin(), ds.end(), [](const D& a, const D& b) { return a.y < b.y; });
     for (auto& d : ds) {

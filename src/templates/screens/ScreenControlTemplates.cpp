@@ -32,8 +32,8 @@ GameObject* Cornered(Scene& scene, GameObject* parent, const std::string& name, 
 
 // A tab card in the footer's style: the footer's wood behind an icon, a white label under it.
 GameObject* FooterStyleTab(Scene& scene, GameObject* canvas, const std::string& name, const std::string& icon,
-                           const std::string& label, Vec2 pos, ScreenId target) {
-    GameObject* tab = Cornered(scene, canvas, name, {0, 0}, pos, {210, 240});
+                           const std::string& label, Vec2 pos, ScreenId target, Vec2 corner = {0, 0}) {
+    GameObject* tab = Cornered(scene, canvas, name, corner, pos, {210, 240});
     AddImage(tab, UiSprite("footer_bg"));
     tab->AddComponent<Button>();
     tab->AddComponent<ScreenTabComponent>()->target = target;
@@ -47,9 +47,13 @@ GameObject* FooterStyleTab(Scene& scene, GameObject* canvas, const std::string& 
 
 GameObject* BuildWorldMapHomeControls(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, "WorldMapHomeControls");
-    // Above the footer, at the left edge of the map.
-    FooterStyleTab(scene, root, "ButtonHome", "MAZ/Images/Home/main_building", "Home", {135, 375},
-                   ScreenId::Home);
+    // A wooden bar across the top, like the footer's at the bottom: the map shows between the two,
+    // and no button or counter lies over it (the way home and the counters sit on the bar).
+    GameObject* bar = CreateUIObject(scene, "TopBar", root);
+    RectOf(*bar).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 270}, {0, 0});
+    AddImage(bar, UiSprite("topbar_bg"));
+    FooterStyleTab(scene, root, "ButtonHome", "MAZ/Images/Home/main_building", "Home", {135, -136},
+                   ScreenId::Home, {0, 1});
     return root;
 }
 
