@@ -56,7 +56,8 @@ public:
     Ref<PlayerBlockDropComponent> _playerBlockDropComponent;
     bool isFighting = false;
 
-    // The shipped levels: assets/MAZ/Levels/level_01.tmj ... level_12.tmj.
+    // The shipped levels: assets/MAZ/Levels/level_01.tmj, level_02.tmj, ... as far as they go
+    // without a gap (adding a level is adding its file).
     static std::vector<std::string> ShippedLevels();
     // A map that replaces the level of the next match (the program's --level FILE); "" clears it.
     static void SetNextLevelOverride(const std::string& path);
