@@ -7,6 +7,7 @@
 #include "fight/PlayerLevelPopUpComponent.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "maze/EventListener.hpp"
+#include "maze/character/ItemKeys.hpp"
 
 #include <algorithm>
 
@@ -24,30 +25,19 @@ PlayerLevelDefinition BuiltInLevel(int level) {
 } // namespace
 
 std::string PlayerManager::EquippedKey(ItemType slot) {
-    return "Item_Equipped_" + std::string(ItemTypeName(slot));
+    return ItemKeys::Equipped(slot);
 }
 
 std::string PlayerManager::CollectedKey(ItemType slot, int id) {
-    return "Item_" + std::string(ItemTypeName(slot)) + "_" + std::to_string(id) + "_IsCollected";
+    return ItemKeys::Collected(slot, id);
 }
 
 bool PlayerManager::IsCollected(ItemType slot, int id) {
-    return PreferenceStore::Global().GetInt(CollectedKey(slot, id), 0) == 1;
+    return ItemKeys::IsCollected(slot, id);
 }
 
 int PlayerManager::SavedEquippedId(ItemType slot) {
-    const PreferenceStore& prefs = PreferenceStore::Global();
-    const std::string key = EquippedKey(slot);
-    const int start = CharacterItemDefinitionCollection::StartingId(slot);
-    if (!prefs.HasKey(key)) return start;
-    const int id = prefs.GetInt(key, start);
-    if (id == 0) return start;
-    if (!CharacterItemDefinitionCollection::IsInTable(slot, id)) {
-        Log::Error("PlayerManager: \"" + key + "\" = " + std::to_string(id) + " is not a " +
-                   std::string(ItemTypeName(slot)) + " of the item table; wearing the starting piece");
-        return start;
-    }
-    return id;
+    return ItemKeys::SavedEquipped(slot);
 }
 
 PlayerManager* PlayerManager::Find(const Scene& scene) {

@@ -151,6 +151,25 @@ Canvas gloves(int t) {
     return c;
 }
 
+// The item as it lies in the maze: a warm glow on the ground and a ring of sparkles around the
+// icon, so a found thing reads as "take me" and not as scenery.
+Canvas pickup(const Canvas& icon, int t) {
+    Canvas c(128, 128);
+    c.fill(ellipse(64, 104, 46, 15),
+           radial(64, 104, 46, withA(hex(0xfff0a8), 0.85f), withA(hex(0xffc94a), 0.0f)), 2.0f);
+    c.fill(ringOf(ellipse(64, 104, 38, 12), 2.5f), withA(hex(0xffd23a), 0.9f));
+    c.fill(circle(64, 58, 50), radial(64, 58, 50, withA(hex(0xfff6d0), 0.55f), withA(hex(0xffe08a), 0.0f)),
+           2.0f);
+    c.blit(icon, 64 - 50, 56 - 50, 100.0f / 128.0f, 100.0f / 128.0f);
+    const float sp[4][3] = {{18, 26, 7}, {108, 20, 6}, {112, 78, 5}, {14, 84, 5}};
+    for (int i = 0; i < 4; ++i) {
+        float r = sp[i][2] * (t >= 5 ? 1.25f : 1.0f);
+        c.fill(offset(star(sp[i][0], sp[i][1], r, r * 0.35f, 4), 1.2f), withA(pal::ink, 0.6f));
+        c.fill(star(sp[i][0], sp[i][1], r, r * 0.35f, 4), hex(0xfff6c8));
+    }
+    return c;
+}
+
 } // namespace
 
 void genItems() {
@@ -170,6 +189,12 @@ void genItems() {
               "helmet " + two(t) + ": " + tier + " (for Helmet_2" + two(t) + ")");
         R.add(I + "gloves_" + two(t), gloves(t),
               "gloves " + two(t) + ": " + tier + " (for Gloves_3" + two(t) + ")");
+        const std::string P = I + "Pickup/";
+        R.add(P + "weapon_" + two(t), pickup(weapon(t), t),
+              "weapon " + two(t) + " lying in the maze (glow, sparkles)");
+        R.add(P + "chest_" + two(t), pickup(chest(t), t), "chest armour " + two(t) + " lying in the maze");
+        R.add(P + "helmet_" + two(t), pickup(helmet(t), t), "helmet " + two(t) + " lying in the maze");
+        R.add(P + "gloves_" + two(t), pickup(gloves(t), t), "gloves " + two(t) + " lying in the maze");
     }
 }
 

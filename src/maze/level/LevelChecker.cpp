@@ -333,12 +333,20 @@ LevelCheckResult CheckLevel(const LevelMap& map, size_t maxStates) {
     result.statesExplored = seen.size();
     if (seen.size() >= maxStates)
         result.problems.push_back(name + ": too many states to prove (" + std::to_string(maxStates) + ")");
-    for (const LevelPiece& p : map.pieces)
-        if (p.className == "Coin" && !visitedCell[static_cast<size_t>(cellOf(p))])
-            result.unreachableCoins.push_back(p.id);
+    for (const LevelPiece& p : map.pieces) {
+        const bool reached = visitedCell[static_cast<size_t>(cellOf(p))];
+        if (p.className == "Coin" && !reached) result.unreachableCoins.push_back(p.id);
+        if ((p.className == "Weapon" || p.className == "Armor") && !reached)
+            result.unreachablePickups.push_back(p.id);
+    }
     if (!result.exitReachable) result.problems.push_back(name + ": the exit cannot be reached");
     for (int id : result.unreachableCoins)
         result.problems.push_back(name + ": coin (object " + std::to_string(id) + ") cannot be reached");
+    for (const LevelPiece& p : map.pieces)
+        for (int id : result.unreachablePickups)
+            if (p.id == id)
+                result.problems.push_back(name + ": " + (p.className == "Weapon" ? "weapon" : "armour") +
+                                          " (object " + std::to_string(id) + ") cannot be reached");
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/FileIo.hpp"
 #include "engine/resources/Resources.hpp"
 #include "maze/MazeTypes.hpp"
+#include "maze/character/CharacterItemDefinitionCollection.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -290,6 +291,13 @@ std::vector<PieceClass> BuildClasses() {
          {P("points", "UP|RIGHT|DOWN|LEFT", false, "DOWN", "where it points"),
           P("direction", "Horizontal|Vertical", false, "Vertical", "the axis it swings along"),
           P("distance", "float", false, "6", "how far it swings, units")}},
+        {"Weapon",
+         "a weapon the hero finds and wears at once (found once per installation; never needed to win)",
+         {P("itemId", "weapon", true, "", "weapon id 0-9 (Weapon_000 ... Weapon_009)")}},
+        {"Armor",
+         "an armour piece the hero finds and wears at once (found once per installation; never needed to "
+         "win)",
+         {P("itemId", "armor", true, "", "chest 100-109, helmet 200-209 or gloves 300-309")}},
     };
 }
 
@@ -329,6 +337,14 @@ bool CheckValue(const PieceProperty& prop, const std::string& value, std::string
         for (auto n : kCurrencyTypeNames)
             choices += (choices.empty() ? "" : "|") + std::string(n);
         return one(ParseCurrencyType(value), choices);
+    }
+    if (k == "weapon" || k == "armor") {
+        auto id = ToInt(value);
+        auto kind = id ? CharacterItemDefinitionCollection::KindOfId(*id) : std::nullopt;
+        if (kind && (*kind == ItemType::Weapon) == (k == "weapon")) return true;
+        why =
+            k == "weapon" ? "expected a weapon id 0-9" : "expected an armour id 100-109, 200-209 or 300-309";
+        return false;
     }
     if (k == "key") return one(ParseEnum<KeyType>(value), EnumChoices<KeyType>());
     if (k == "signal") return one(ParseEnum<SignalType>(value), EnumChoices<SignalType>());

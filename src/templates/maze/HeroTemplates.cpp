@@ -1,12 +1,24 @@
-// The hero's progression: "PlayerLevelPopUp" (level-up), and the player manager on an object
-// named and tagged "PlayerManager" ("Maze/PlayerManager").
+// The hero's progression: "PlayerLevelPopUp" (level-up), "ItemCollectPopUp" (a found item beside
+// the one worn), the weapon and armour pick-ups ("Maze/Weapon", "Maze/Armor", piece classes
+// "Weapon" and "Armor") and the player manager on an object named and tagged "PlayerManager"
+// ("Maze/PlayerManager").
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "fight/ItemCollectPopUpComponent.hpp"
 #include "fight/PlayerLevelPopUpComponent.hpp"
 #include "fight/PlayerManager.hpp"
 #include "framework/utilities/Tags.hpp"
+#include "maze/MazeDepth.hpp"
+#include "maze/character/CharacterItemDefinitionCollection.hpp"
+#include "maze/level/LevelMap.hpp"
+#include "maze/level/PieceRecipes.hpp"
+#include "maze/pieces/ArmorComponent.hpp"
+#include "maze/pieces/WeaponComponent.hpp"
 #include "templates/maze/MazeTemplates.hpp"
+#include "templates/maze/TemplateKit.hpp"
 #include "templates/ui/UiBuild.hpp"
 
 namespace maz::maze_templates {
@@ -42,6 +54,69 @@ GameObject* BuildPlayerLevelPopUp(Scene& s, GameObject* parent) {
     return root;
 }
 
+// One side of the comparison: a card with the item's icon, its name and its damage or armour.
+GameObject* ItemCard(Scene& s, GameObject* bg, const std::string& name, const std::string& caption, float x,
+                     const std::string& cardSprite, Ref<Image>& icon, Ref<Text>& itemName,
+                     Ref<Image>& damageIcon, Ref<Image>& armorIcon, Ref<Text>& value) {
+    GameObject* card = Box(s, bg, name, {x, 40}, {340, 520});
+    MakeImage(s, card, "CardBg", cardSprite, {0, 0}, {340, 520}, Color::Hex(0xf6e2b8))->raycastTarget = false;
+    MakeText(s, card, "Caption", caption, {0, 210}, {300, 60}, 40, Ink, true);
+    icon = MakeImage(s, card, "Icon", "MAZ/Images/Items/weapon_00", {0, 50}, {220, 220});
+    icon->preserveAspect = true;
+    itemName = MakeText(s, card, "Name", "", {0, -100}, {320, 60}, 36, Ink, true);
+    damageIcon = MakeImage(s, card, "DamageIcon", "icon_attack", {-55, -185}, {72, 72});
+    armorIcon = MakeImage(s, card, "ArmorIcon", "icon_armor", {-55, -185}, {72, 72});
+    value = MakeText(s, card, "Value", "0", {40, -185}, {120, 80}, 60, Ink, true, TextAnchor::MiddleLeft);
+    return card;
+}
+
+GameObject* BuildItemCollectPopUp(Scene& s, GameObject* parent) {
+    GameObject* root = PopupRoot(s, parent, "ItemCollectPopUp");
+    auto* popup = root->AddComponent<ItemCollectPopUpComponent>();
+    GameObject* bg = PopupBackground(s, root, {900, 1000}, "popup_bg_blue");
+    popup->title = TitleRibbon(s, bg, 420, "New weapon!");
+    ItemCard(s, bg, "Old", "Worn", -215, "panel_inner", popup->oldItemIcon, popup->oldName,
+             popup->oldDamageIcon, popup->oldArmorIcon, popup->oldValue);
+    ItemCard(s, bg, "New", "Found", 215, "panel_white", popup->newItemIcon, popup->newName,
+             popup->newDamageIcon, popup->newArmorIcon, popup->newValue);
+    MakeText(s, bg, "Arrow", "\xE2\x86\x92", {0, 90}, {90, 110}, 96, Honey, true); // →
+    MakeText(s, bg, "Hint", "Your hero wears the new one.", {0, -270}, {800, 60}, 38);
+    MakeButton(s, bg, "ButtonClose", "btn_green", {0, -385}, {440, 140}, "Great!");
+    return root;
+}
+
+// A found item in the maze: a soft glow on the ground, the item floating above it.
+GameObject* BuildItemPickup(Scene& s, GameObject* parent, const char* name) {
+    GameObject* g = s.CreateObject(name, parent);
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetTrigger(true);
+    box->SetSize({14, 14});
+    kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_coin", {0, -6, 0}, kGroundSortingLayer, 1.3f);
+    kit::SpriteChild(s, g, "Sprite", "", {0, 2, 0});
+    kit::AddSound(g, "item");
+    return g;
+}
+
+const CharacterItemDefinitionCollection& ItemTable() {
+    static const CharacterItemDefinitionCollection table;
+    return table;
+}
+
+void ConfigureWeapon(GameObject& g, const LevelPiece& p) {
+    auto* weapon = g.GetComponent<WeaponComponent>();
+    weapon->weaponDefinition = ItemTable().GetWeapon(p.GetInt("itemId", 0));
+    g.SetName("Weapon_" + std::to_string(weapon->weaponDefinition.ID));
+}
+
+void ConfigureArmor(GameObject& g, const LevelPiece& p) {
+    auto* armor = g.GetComponent<ArmorComponent>();
+    const int id = p.GetInt("itemId", CharacterItemDefinitionCollection::kStartChest);
+    const ItemType type = CharacterItemDefinitionCollection::KindOfId(id).value_or(ItemType::Chest);
+    armor->armorDefinition = ItemTable().GetArmor(type == ItemType::Weapon ? ItemType::Chest : type, id);
+    g.SetName(std::string(ItemTypeName(armor->armorDefinition.armorType)) + "_" +
+              std::to_string(armor->armorDefinition.ID));
+}
+
 GameObject* BuildPlayerManager(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("PlayerManager", parent);
     g->SetTag(Tags::PlayerManager);
@@ -53,7 +128,20 @@ GameObject* BuildPlayerManager(Scene& s, GameObject* parent) {
 
 void RegisterHeroProgress() {
     Scene::RegisterTemplate("PlayerLevelPopUp", BuildPlayerLevelPopUp);
+    Scene::RegisterTemplate("ItemCollectPopUp", BuildItemCollectPopUp);
     Scene::RegisterTemplate("Maze/PlayerManager", BuildPlayerManager);
+    Scene::RegisterTemplate("Maze/Weapon", [](Scene& s, GameObject* parent) {
+        GameObject* g = BuildItemPickup(s, parent, "Weapon");
+        g->AddComponent<WeaponComponent>();
+        return g;
+    });
+    Scene::RegisterTemplate("Maze/Armor", [](Scene& s, GameObject* parent) {
+        GameObject* g = BuildItemPickup(s, parent, "Armor");
+        g->AddComponent<ArmorComponent>();
+        return g;
+    });
+    RegisterPieceRecipe("Weapon", {"Maze/Weapon", ConfigureWeapon});
+    RegisterPieceRecipe("Armor", {"Maze/Armor", ConfigureArmor});
 }
 
 } // namespace maz::maze_templates
