@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace maz {
 
@@ -69,6 +70,20 @@ std::vector<std::string> MAZManager::ShippedLevels() {
         out.push_back(std::move(path));
     }
     return out;
+}
+
+std::string MAZManager::LevelHint(int level) {
+    static std::map<int, std::string> known; // maps are read once
+    if (auto it = known.find(level); it != known.end()) return it->second;
+    std::string hint;
+    const std::vector<std::string> levels = ShippedLevels();
+    if (level >= 1 && static_cast<size_t>(level) <= levels.size()) {
+        LevelLoadResult loaded = LoadLevelMap(levels[static_cast<size_t>(level - 1)]);
+        if (loaded.map)
+            if (auto it = loaded.map->properties.find("hint"); it != loaded.map->properties.end())
+                hint = it->second;
+    }
+    return known[level] = hint;
 }
 
 void MAZManager::SetNextLevelOverride(const std::string& path) {

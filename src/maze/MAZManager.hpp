@@ -59,6 +59,9 @@ public:
     // The shipped levels: assets/MAZ/Levels/level_01.tmj, level_02.tmj, ... as far as they go
     // without a gap (adding a level is adding its file).
     static std::vector<std::string> ShippedLevels();
+    // The map property "hint" of world-map level `level` (1-based): what the level brings, for its
+    // play popup; "" when it has none or the level does not exist.
+    static std::string LevelHint(int level);
     // A map that replaces the level of the next match (the program's --level FILE); "" clears it.
     static void SetNextLevelOverride(const std::string& path);
     static const std::string& NextLevelOverride();

@@ -13,6 +13,17 @@
 
 namespace maz {
 
+namespace {
+PlayLevelPopupComponent::LevelHintSource& HintSource() {
+    static PlayLevelPopupComponent::LevelHintSource source;
+    return source;
+}
+} // namespace
+
+void PlayLevelPopupComponent::SetLevelHintSource(LevelHintSource source) {
+    HintSource() = std::move(source);
+}
+
 void PlayLevelPopupComponent::Start() {
     panelPlay = FindObject("Background.PanelPlay");
     panelGoals = FindObject("Background.PanelPlay.PanelGoals");
@@ -37,6 +48,10 @@ void PlayLevelPopupComponent::Start() {
                [self] { return self && self->CollectVideo(); });
     WireButton(buttonClose.Get(), ButtonFeedback::AtOnce, ButtonRole::Final,
                [self] { return self && self->Close(); });
+
+    if (LevelHintSource& hints = HintSource())
+        if (Text* hint = Find<Text>("Background.PanelPlay.PanelGoals.Hint"))
+            if (std::string line = hints(level); !line.empty()) hint->SetText(line);
 
     const std::string title = LevelTitle(level);
     for (const Ref<Text>& t : {textTitlePlay, textTitleShowVideo, textTitleCollectVideo})

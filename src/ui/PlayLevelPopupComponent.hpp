@@ -6,6 +6,7 @@
 #include "ui/PopupComponent.hpp"
 
 #include "framework/messaging/Subscription.hpp"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ class PlayLevelPopupComponent : public PopupComponent {
 public:
     static constexpr const char* VideoPlacement = "worldmap.health";
 
-    int level = 0;            // set by the UI manager before the first frame
+    int level = 0; // set by the UI manager before the first frame
+
+    // The line under the goal that says what a level brings (a designer property of its maze);
+    // "" keeps the template's generic line. Set once by whoever knows the levels.
+    using LevelHintSource = std::function<std::string(int level)>;
+    static void SetLevelHintSource(LevelHintSource source);
     std::string goalTemplate; // designer data; nothing instantiates it
 
     void Start() override;

@@ -89,3 +89,19 @@ TEST_F(LevelLoad, DepthOfHedgesHeroAndFloor) {
 }
 
 } // namespace
+
+namespace maz {
+namespace {
+
+// The play popup's line for a level comes from its map's "hint"; levels without one (or beyond the
+// last) give "", which keeps the popup's generic line.
+TEST(LevelHints, TheTeachingLevelsSayWhatTheyBring) {
+    EXPECT_EQ(MAZManager::LevelHint(1), "New: keys, doors and a lever!");
+    EXPECT_EQ(MAZManager::LevelHint(5), "New: water holes and portals!");
+    EXPECT_EQ(MAZManager::LevelHint(6), "");
+    EXPECT_EQ(MAZManager::LevelHint(0), "");
+    EXPECT_EQ(MAZManager::LevelHint(999), "");
+}
+
+} // namespace
+} // namespace maz

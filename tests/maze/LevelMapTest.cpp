@@ -302,3 +302,81 @@ TEST(LevelMap, ATilesetKeptBesideADesignersOwnMapIsFoundThere) {
     fs::remove_all(dir);
 }
 } // namespace
+
+namespace maz {
+namespace {
+
+// A timed level must be finishable within its first countdown at the hero's speed; tutorial zones,
+// markers and the decor stand in nobody's way; the speed-run and beacon pieces must fit together.
+TEST(LevelChecker, TimedRunsFitTheirCountdownAndDecorIsPassable) {
+    const std::vector<std::string> grid = {"#########", "#.......#", "#########"};
+    auto timed = [](const char* seconds, const char* speed) {
+        return std::vector<Obj>{{1, 1, "Player", {{"speed", speed}}},
+                                {7, 1, "Exit", {}},
+                                {2, 1, "Coin", {{"currencyType", "GOLD"}}},
+                                {1, 1, "SpeedRun", {{"levelID", "1"}, {"defaultSeconds", seconds}}},
+                                {1, 1, "SpeedRunStart", {}},
+                                {6, 1, "SpeedRunStop", {}}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Obj> objs;
+        bool ok;
+    } cases[] = {
+        {"six tiles in 2 s of 3", timed("3", "60"), true},
+        {"six tiles in 2 s of 1.5", timed("1.5", "60"), false},
+        {"a slower hero needs 4 s of 3", timed("3", "30"), false},
+        {"decor on the way",
+         {{1, 1, "Player", {}},
+          {7, 1, "Exit", {}},
+          {2, 1, "Coin", {{"currencyType", "GOLD"}}},
+          {3, 1, "NPC", {}},
+          {3, 1, "Beacon", {{"beacon", "1"}, {"targetBeacon", "1"}}},
+          {4, 1, "Mirror", {{"facing", "SLASH"}}},
+          {4, 1, "Emitter", {{"direction", "LEFT"}}},
+          {5, 1, "Receiver", {}},
+          {5, 1, "TutorialZone", {{"signalID", "1"}}},
+          {6, 1, "Arrow", {{"points", "RIGHT"}}},
+          {6, 1, "Marker", {}}},
+         true},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(grid, c.objs);
+        ASSERT_TRUE(r.ok()) << c.what << ": " << (r.errors.empty() ? "" : r.errors[0]);
+        LevelCheckResult check = CheckLevel(*r.map);
+        EXPECT_EQ(check.ok(), c.ok) << c.what << (check.problems.empty() ? "" : ": " + check.problems[0]);
+    }
+}
+
+TEST(LevelMap, SpeedRunAndBeaconPiecesMustFitTogether) {
+    const std::vector<std::string> grid = {"#######", "#.....#", "#######"};
+    const std::vector<Obj> base{
+        {1, 1, "Player", {}}, {5, 1, "Exit", {}}, {2, 1, "Coin", {{"currencyType", "GOLD"}}}};
+    struct Case {
+        const char* what;
+        std::vector<Obj> extra;
+        const char* mentions;
+    } cases[] = {
+        {"zones without a run", {{3, 1, "SpeedRunStop", {}}}, "need a \"SpeedRun\""},
+        {"a run without its stop zone",
+         {{3, 1, "SpeedRun", {{"levelID", "2"}, {"defaultSeconds", "9"}}}, {1, 1, "SpeedRunStart", {}}},
+         "exactly one \"SpeedRunStart\" and one \"SpeedRunStop\""},
+        {"a beacon leading nowhere",
+         {{3, 1, "Beacon", {{"beacon", "1"}, {"targetBeacon", "4"}}}},
+         "no beacon"},
+        {"a zone for a stranger",
+         {{3, 1, "TutorialZone", {{"signalID", "1"}, {"target", "NPC"}}}},
+         "PLAYER|BLOCK"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Obj> objs = base;
+        objs.insert(objs.end(), c.extra.begin(), c.extra.end());
+        auto r = Parse(grid, objs);
+        ASSERT_FALSE(r.ok()) << c.what;
+        ASSERT_EQ(r.errors.size(), 1u) << c.what;
+        EXPECT_NE(r.errors[0].find(c.mentions), std::string::npos) << r.errors[0];
+    }
+}
+
+} // namespace
+} // namespace maz

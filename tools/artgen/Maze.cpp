@@ -583,6 +583,19 @@ void genMaze() {
         rs.fill(rrect(32, 26, 3.5f, 9, 3), pal::white);
         rs.fill(circle(32, 40, 3.5f), pal::white);
         R.add("MAZ/Images/Pieces/reset_sure", rs, "reset control after the first press (asks: sure?)");
+        // The finish of a timed run: a chequered band across the cell with a little flag.
+        Canvas fl(64, 64);
+        fl.fill(rrect(32, 40, 28, 9, 3), withA(pal::shadow, 0.25f), 2);
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 2; ++j)
+                fl.fill(rrect(8.0f + 8.0f * float(i), 34.0f + 8.0f * float(j), 4, 4, 0.5f),
+                        (i + j) % 2 ? hex(0x3b2a35) : hex(0xfff4dc));
+        fl.fill(capsule(50, 32, 50, 6, 1.6f), pal::woodDark);
+        Style flag;
+        flag.base = hex(0xe8544e);
+        flag.outline = 2.0f;
+        blob(fl, polygon({{51, 6}, {62, 11}, {51, 17}}), flag);
+        R.add("MAZ/Images/Pieces/finish_line", fl, "finish line of a timed run (chequered band and flag)");
     }
 
     // Light beams.

@@ -49,8 +49,12 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        std::printf("%s: ok (%zu coins, exit in %d steps, %zu states)\n", argv[i],
+        std::printf("%s: ok (%zu coins, exit in %d steps, %zu states", argv[i],
                     load.map->FindAll("Coin").size(), check.shortestExitSteps, check.statesExplored);
+        if (check.timedRunSeconds >= 0)
+            std::printf(", timed run in %.1f of %.1f s", static_cast<double>(check.timedRunSeconds),
+                        static_cast<double>(load.map->FindFirst("SpeedRun")->GetFloat("defaultSeconds", 0)));
+        std::printf(")\n");
     }
     return failed ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "maze/MazeTypes.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <unordered_map>
@@ -340,6 +341,27 @@ LevelCheckResult CheckLevel(const LevelMap& map, size_t maxStates) {
             result.unreachablePickups.push_back(p.id);
     }
     if (!result.exitReachable) result.problems.push_back(name + ": the exit cannot be reached");
+    // A timed run must be finishable in its first countdown at the hero's own speed: the whole walk
+    // to the exit is counted (a generous bound: the countdown starts only at the start zone).
+    if (const LevelPiece* run = map.FindFirst("SpeedRun")) {
+        if (const LevelPiece* stop = map.FindFirst("SpeedRunStop"))
+            if (!visitedCell[static_cast<size_t>(cellOf(*stop))])
+                result.problems.push_back(name + ": the speed-run finish cannot be reached");
+        const LevelPiece* hero = map.FindFirst("Player");
+        const float speed = hero ? hero->GetFloat("speed", 60) : 60;
+        const float limit = run->GetFloat("defaultSeconds", 0);
+        if (result.exitReachable && speed > 0) {
+            const float needed = static_cast<float>(result.shortestExitSteps) * LevelMap::kTileUnits / speed;
+            result.timedRunSeconds = needed;
+            if (needed > limit) {
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              ": the timed run needs %.1f s at the hero's speed, more than its %.1f s",
+                              static_cast<double>(needed), static_cast<double>(limit));
+                result.problems.push_back(name + line);
+            }
+        }
+    }
     for (int id : result.unreachableCoins)
         result.problems.push_back(name + ": coin (object " + std::to_string(id) + ") cannot be reached");
     for (const LevelPiece& p : map.pieces)

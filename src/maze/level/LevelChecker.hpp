@@ -17,6 +17,7 @@ struct LevelCheckResult {
     std::vector<std::string> problems;   // one line each, naming the map
     size_t statesExplored = 0;
     int shortestExitSteps = -1; // tiles walked on the shortest win
+    float timedRunSeconds = -1; // a timed level: the seconds that walk takes at the hero's speed
     bool ok() const {
         return exitReachable && unreachableCoins.empty() && unreachablePickups.empty() && problems.empty();
     }

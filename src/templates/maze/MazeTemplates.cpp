@@ -1,5 +1,8 @@
 #include "templates/maze/MazeTemplates.hpp"
+
 #include "framework/utilities/GameAssets.hpp"
+#include "maze/MAZManager.hpp"
+#include "ui/PlayLevelPopupComponent.hpp"
 
 #include "templates/skills/SkillTemplates.hpp"
 
@@ -21,6 +24,8 @@ void RegisterMazeTemplates() {
     maze_templates::RegisterBank();
     maze_templates::RegisterHeroProgress();
     RegisterSkillTemplates();
+    // The play popup of a level says what the level brings, from its map's "hint".
+    PlayLevelPopupComponent::SetLevelHintSource([](int level) { return MAZManager::LevelHint(level); });
 }
 
 } // namespace maz
