@@ -1,4 +1,5 @@
 #include "app/BootScene.hpp"
+#include "fight/FightManager.hpp"
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -70,7 +71,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     }
 
     // Managers the maze host finds by name when it is created.
-    Named(scene, "FightManager", Tags::FightManager);
+    Named(scene, "FightManager", Tags::FightManager)->AddComponent<FightManager>();
     Named(scene, "DungeonManager", Tags::DungeonManager);
     Named(scene, "DailyMissionManager", Tags::DailyMissionManager);
     Named(scene, "PlayerManager", Tags::PlayerManager)->AddComponent<PlayerManager>();

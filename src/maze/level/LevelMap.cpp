@@ -231,6 +231,11 @@ std::vector<PieceClass> BuildClasses() {
           P("isActive", "bool", false, "true", "accepts travellers at the start"), receivers, needs}},
         {"Water", "water that a block fills", {}},
         {"Block", "a block the hero carries", {}},
+        {"Enemy",
+         "an enemy; walking into its ring starts a fight, and once beaten it is gone until the level is "
+         "played again",
+         {P("enemyId", "int", true, "", "which enemy: the number of Sections/Fightsystem/Enemies/Enemy_N"),
+          P("radius", "float", false, "14", "radius of the ring that starts the fight, units")}},
         {"Slider",
          "a hazard sweeping back and forth",
          {P("distance", "float", true, "", "local x the moving part travels to (units, may be negative)"),

@@ -4,6 +4,7 @@
 #include "maze/MAZManager.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
 
+#include "templates/fight/FightTemplates.hpp"
 #include "templates/skills/SkillTemplates.hpp"
 
 namespace maz {
@@ -26,6 +27,7 @@ void RegisterMazeTemplates() {
     RegisterSkillTemplates();
     // The play popup of a level says what the level brings, from its map's "hint".
     PlayLevelPopupComponent::SetLevelHintSource([](int level) { return MAZManager::LevelHint(level); });
+    RegisterFightTemplates();
 }
 
 } // namespace maz

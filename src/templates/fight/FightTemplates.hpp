@@ -1,0 +1,5 @@
+#pragma once
+namespace maz {
+// The fight screen, its popups, the damage number and the maze enemy piece.
+void RegisterFightTemplates();
+} // namespace maz
