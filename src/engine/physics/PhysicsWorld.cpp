@@ -202,6 +202,51 @@ size_t PhysicsWorld::fixtureCount() const {
     return n;
 }
 
+namespace {
+class BareBox2D final : public PhysicsWorld::BareCopy {
+public:
+    BareBox2D(const b2World& from, int velocityIterations, int positionIterations)
+        : _world(from.GetGravity()), _velocityIterations(velocityIterations),
+          _positionIterations(positionIterations) {
+        for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularVelocity = b->GetAngularVelocity();
+            def.linearDamping = b->GetLinearDamping();
+            def.angularDamping = b->GetAngularDamping();
+            def.fixedRotation = b->IsFixedRotation();
+            def.bullet = b->IsBullet();
+            def.awake = b->IsAwake();
+            def.enabled = b->IsEnabled();
+            def.gravityScale = b->GetGravityScale();
+            b2Body* copy = _world.CreateBody(&def);
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                copy->CreateFixture(&fd);
+            }
+        }
+    }
+    void Step(float dt) override { _world.Step(dt, _velocityIterations, _positionIterations); }
+
+private:
+    b2World _world;
+    int _velocityIterations, _positionIterations;
+};
+} // namespace
+
+std::unique_ptr<PhysicsWorld::BareCopy> PhysicsWorld::MakeBareCopy() const {
+    return std::make_unique<BareBox2D>(*_impl->world, _impl->velocityIterations, _impl->positionIterations);
+}
+
 void PhysicsWorld::SyncTransforms() {
     _impl->Sync();
 }

@@ -71,6 +71,15 @@ public:
                             float distance = std::numeric_limits<float>::infinity(),
                             uint32_t layerMask = kAllLayers);
 
+    // For the benchmark: a bare Box2D copy of this world as it is now (bodies, their velocities and
+    // fixtures, the same solver iterations), stepped with nothing of ours around it.
+    class BareCopy {
+    public:
+        virtual ~BareCopy() = default;
+        virtual void Step(float dt) = 0;
+    };
+    std::unique_ptr<BareCopy> MakeBareCopy() const;
+
     // Counts, for tests and the benchmark.
     size_t bodyCount() const;
     size_t fixtureCount() const;

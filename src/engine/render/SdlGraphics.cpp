@@ -130,6 +130,9 @@ public:
 
     void DrawTile(const Sprite* sheet, Rect px, Rect uv, Color tint) override {
         if (!sheet || tint.a <= 0) return;
+        if (_software && !_sheets.count(sheet->serial) && !_spriteTextures.count(sheet->serial) &&
+            Resources::DecodePixels(const_cast<Sprite&>(*sheet)))
+            _sheets.emplace(sheet->serial, OpacityGrid(static_cast<SDL_Surface*>(sheet->surface)));
         SDL_Texture* tex = TextureFor(*sheet);
         if (!tex) return;
         const Vec2 corners[4] = {
@@ -138,7 +141,10 @@ public:
             const Vec2 uvs[4] = {
                 {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
             SetNearest(tex, true);
-            if (TryCopy(tex, sheet->width, sheet->height, sheet->opaque, corners, uvs, tint)) return;
+            bool opaque = sheet->opaque;
+            if (auto it = _sheets.find(sheet->serial); it != _sheets.end() && !opaque)
+                opaque = it->second.Opaque(uv, sheet->width, sheet->height);
+            if (TryCopy(tex, sheet->width, sheet->height, opaque, corners, uvs, tint)) return;
             SetNearest(tex, false);
         }
         const float iu = 0.5f / static_cast<float>(std::max(sheet->width, 1)),
@@ -271,7 +277,14 @@ private:
             tex = it->second;
         } else {
             if (_failedUploads.count(sprite.serial) || !Resources::DecodePixels(mut)) return nullptr;
-            tex = SDL_CreateTextureFromSurface(_renderer, static_cast<SDL_Surface*>(sprite.surface));
+            auto* pixels = static_cast<SDL_Surface*>(sprite.surface);
+            // The software renderer copies and blends fastest between equal pixel formats (a
+            // scaled copy between different ones goes pixel by pixel through the generic blitter).
+            SDL_Surface* converted = nullptr;
+            if (_software && pixels->format->format != TargetFormat())
+                converted = SDL_ConvertSurfaceFormat(pixels, TargetFormat(), 0);
+            tex = SDL_CreateTextureFromSurface(_renderer, converted ? converted : pixels);
+            if (converted) SDL_FreeSurface(converted);
             if (!tex) {
                 Log::Error("Graphics: cannot upload " + sprite.path + ": " + SDL_GetError());
                 _failedUploads.insert(sprite.serial);
@@ -347,9 +360,54 @@ private:
         return true;
     }
 
+    // Which blocks of a tile sheet are fully opaque: an opaque tile (most floor tiles) is copied
+    // without blending, several times faster than a blended copy.
+    struct OpacityGrid {
+        static constexpr int kBlock = 8;
+        int cols = 0, rows = 0;
+        std::vector<uint8_t> opaque; // per block, rows from the top
+        OpacityGrid() = default;
+        explicit OpacityGrid(SDL_Surface* s) {
+            if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return; // no grid: blend
+            cols = (s->w + kBlock - 1) / kBlock;
+            rows = (s->h + kBlock - 1) / kBlock;
+            opaque.assign(static_cast<size_t>(cols) * rows, 1);
+            const uint32_t mask = s->format->Amask;
+            for (int y = 0; y < s->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+                for (int x = 0; x < s->w; ++x) {
+                    uint32_t px;
+                    std::memcpy(&px, row + static_cast<size_t>(x) * 4, 4);
+                    if ((px & mask) != mask) opaque[static_cast<size_t>(y / kBlock) * cols + x / kBlock] = 0;
+                }
+            }
+        }
+        // The texels of uv (0..1, v from the bottom) all opaque.
+        bool Opaque(Rect uv, int w, int h) const {
+            if (opaque.empty()) return false;
+            const int x0 = static_cast<int>(std::floor(uv.x * w + 0.01f)) / kBlock;
+            const int x1 = (static_cast<int>(std::ceil((uv.x + uv.w) * w - 0.01f)) - 1) / kBlock;
+            const int y0 = static_cast<int>(std::floor((1 - uv.y - uv.h) * h + 0.01f)) / kBlock;
+            const int y1 = (static_cast<int>(std::ceil((1 - uv.y) * h - 0.01f)) - 1) / kBlock;
+            if (x0 < 0 || y0 < 0 || x1 >= cols || y1 >= rows) return false;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (!opaque[static_cast<size_t>(y) * cols + x]) return false;
+            return true;
+        }
+    };
+
+    // The pixel format the renderer draws into.
+    uint32_t TargetFormat() const {
+        if (_surface) return _surface->format->format;
+        if (_target) return SDL_PIXELFORMAT_RGBA8888;
+        return _window ? SDL_GetWindowPixelFormat(_window) : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    }
+
     // A sprite went: so does its texture.
     void ForgetTexture(uint64_t serial) {
         _failedUploads.erase(serial);
+        _sheets.erase(serial);
         auto it = _spriteTextures.find(serial);
         if (it == _spriteTextures.end()) return;
         if (it->second == _batchTexture) Flush();
@@ -417,7 +475,8 @@ private:
     SDL_Texture* _nearestTexture = nullptr; // the texture switched to unfiltered copies
     bool _software = false;
     std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
-    std::unordered_set<uint64_t> _failedUploads; // reported once
+    std::unordered_set<uint64_t> _failedUploads;       // reported once
+    std::unordered_map<uint64_t, OpacityGrid> _sheets; // tile sheets' opaque blocks
     int _releaseListener = 0;
     TextCache _text;
 };

@@ -1,0 +1,107 @@
+// A shipped maze level as the game plays it (the maze sandbox: camera, header canvas, level host,
+// the map's hedges, floor and pieces), measured frame by frame. Each line's label is the goal.
+//   BM_LevelUpdate/N      scene.Tick at 1/60 s, no drawing, with N copies of level 32 (the largest)
+//                         side by side: 1, 4 and 16 show how the update scales with objects
+//   BM_LevelRender/W/H    RenderScene of level 32 on the offscreen target the headless runs use
+//   BM_PhysicsStep        PhysicsWorld::FixedStep of level 32: sync, Box2D step, write-back, dispatch
+//   BM_BareBox2DStep      the same level's Box2D world, copied, stepped bare (the ratio's base)
+#include "engine/audio/Audio.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/Renderer.hpp"
+#include "maze/MazeSandbox.hpp"
+#include "maze/level/LevelBuilder.hpp"
+#include "maze/level/LevelMap.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace maz;
+
+constexpr float kDt = 1.0f / 60;
+
+std::string LevelPath(const char* id) {
+    return std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/level_" + id + ".tmj";
+}
+
+// The sandbox with level 32 and `copies - 1` more of its map to the right, after a few frames.
+struct Level {
+    Scene scene;
+    explicit Level(int copies = 1) {
+        Log::SetQuiet(true);
+        Audio::OpenSilent();
+        Input::Reset();
+        PreferenceStore::Global().Clear();
+        scene.MakeCurrent();
+        const std::string path = LevelPath("32");
+        BuildMazeSandbox(scene, path);
+        LevelLoadResult map = LoadLevelMap(path);
+        if (map.map) {
+            const float step = static_cast<float>(map.map->width + 2) * LevelMap::kTileUnits;
+            for (int i = 1; i < copies; ++i) {
+                GameObject* root =
+                    scene.CreateObject("Copy " + std::to_string(i), Vec3{step * static_cast<float>(i), 0, 0});
+                BuildLevel(scene, *map.map, root);
+            }
+        }
+        for (int i = 0; i < 10; ++i)
+            scene.Tick(kDt);
+    }
+    ~Level() { scene.DestroyAll(); }
+};
+
+void BM_LevelUpdate(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        level.scene.Tick(kDt);
+    state.counters["objects"] = static_cast<double>(level.scene.objectCount());
+    state.SetLabel(state.range(0) == 1 ? "goal <= 20 us" : state.range(0) == 16 ? "goal <= 120 us" : "");
+}
+BENCHMARK(BM_LevelUpdate)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelRender(benchmark::State& state) {
+    Level level;
+    auto g = Graphics::CreateOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!g) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    RenderScene(level.scene, *g); // uploads the textures
+    for (auto _ : state)
+        RenderScene(level.scene, *g);
+    state.counters["drawn"] = level.scene.System<RenderSystem>().lastFrame().drawn;
+    state.SetLabel(state.range(0) <= 540 ? "goal <= 2 ms" : "goal <= 7 ms");
+}
+BENCHMARK(BM_LevelRender)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Level level;
+    PhysicsWorld& w = level.scene.System<PhysicsWorld>();
+    for (auto _ : state)
+        w.FixedStep(kDt);
+    state.counters["bodies"] = static_cast<double>(w.bodyCount());
+    state.counters["fixtures"] = static_cast<double>(w.fixtureCount());
+    state.SetLabel("goal <= 1.5x BM_BareBox2DStep");
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_BareBox2DStep(benchmark::State& state) {
+    Level level;
+    auto bare = level.scene.System<PhysicsWorld>().MakeBareCopy();
+    for (auto _ : state)
+        bare->Step(kDt);
+}
+BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
