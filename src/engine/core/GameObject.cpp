@@ -63,6 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     auto& to = parent ? parent->_children : _scene._roots;
     to.push_back(std::move(self));
     if (keepWorld) _transform.SetPosition(world);
+    _transform.Touch(); // a new parent chain
     bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     if (now != _activeInHierarchy) _scene.OnActiveChanged(*this, now);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace maz {
@@ -44,6 +45,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+uint64_t Transform::ChainStamp() const {
+    uint64_t latest = _stamp;
+    for (const GameObject* p = _owner.parent(); p; p = p->parent())
+        latest = std::max(latest, p->transform()._stamp);
+    return latest;
+}
+
 Affine Transform::LocalMatrix() const {
     float rad = _rotationZ * kDegToRad;
     float cs = std::cos(rad), sn = std::sin(rad);
@@ -76,9 +84,11 @@ void Transform::SetPosition(Vec3 world) {
     GameObject* p = _owner.parent();
     if (!p) {
         _localPosition = world;
+        Touch();
         return;
     }
     _localPosition = p->transform().WorldMatrix().Inverse().Apply(world);
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {

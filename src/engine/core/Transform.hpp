@@ -3,6 +3,8 @@
 // 180-degree facing turn about the vertical axis (mirrors x). World values walk the parent chain.
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
+
 namespace maz {
 
 class GameObject;
@@ -27,14 +29,26 @@ public:
     Transform* parent() const;
 
     Vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
     Vec3 localScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     float localRotationZ() const { return _rotationZ; } // degrees, counter-clockwise
-    void SetLocalRotationZ(float degrees) { _rotationZ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        _rotationZ = degrees;
+        Touch();
+    }
     bool facingTurned() const { return _turned; } // the 180-degree turn about the vertical axis
-    void SetFacingTurned(bool turned) { _turned = turned; }
-    void TurnAround() { _turned = !_turned; } // rotate by 180 degrees about the vertical axis
+    void SetFacingTurned(bool turned) {
+        _turned = turned;
+        Touch();
+    }
+    void TurnAround() { SetFacingTurned(!_turned); } // rotate by 180 degrees about the vertical axis
 
     Vec3 position() const; // world
     void SetPosition(Vec3 world);
@@ -59,6 +73,14 @@ public:
     Vec2 up() const;         // local up (0,1) in world space, unit length
     Vec2 right() const;
 
+    // Change stamps: every write (and a new parent) stamps the transform with the next value of one
+    // program-wide clock, so "has anything on my parent chain changed since I looked at `clock()`"
+    // is ChainStamp() > that value, without computing a matrix.
+    static uint64_t Clock() { return s_clock; }
+    uint64_t stamp() const { return _stamp; }
+    uint64_t ChainStamp() const; // the latest stamp of this transform and its ancestors
+    void Touch() { _stamp = ++s_clock; }
+
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
@@ -70,6 +92,8 @@ private:
     Vec3 _localScale{1, 1, 1};
     float _rotationZ = 0;
     bool _turned = false;
+    uint64_t _stamp = 0;
+    static inline uint64_t s_clock = 0;
 };
 
 } // namespace maz

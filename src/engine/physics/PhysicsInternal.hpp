@@ -34,6 +34,8 @@ struct ColliderRec {
     bool warnedDegenerate = false;
     uint64_t chainSig = 0; // identity of the ancestor chain when last attached
     Affine world;          // its object's world matrix at the last sync
+    uint64_t syncedAt = 0; // Transform::Clock() when `world` was taken (unchanged chain: skipped)
+    bool changed = true;   // `world` was taken anew in the last sync
     Affine rel;            // world matrix in the body's frame, as built
     std::vector<b2Fixture*> fixtures;
     std::vector<ColliderRec*> customPartners; // pairs found by our own overlap pass
@@ -46,8 +48,9 @@ struct BodyRec {
     ColliderRec* staticOwner = nullptr;
     size_t index = 0; // in Impl::bodies
     bool synced = false;
-    Affine world;    // owner's world matrix at the last sync / write-back
-    float angle = 0; // radians, the frame the fixtures are built in
+    Affine world;          // owner's world matrix at the last sync / write-back
+    uint64_t syncedAt = 0; // Transform::Clock() when `world` was taken
+    float angle = 0;       // radians, the frame the fixtures are built in
     int depth = 0;
     bool massDirty = false;
     bool restoreVelocity = false; // a MovePosition step is under way

@@ -222,6 +222,7 @@ public:
             def.awake = b->IsAwake();
             def.enabled = b->IsEnabled();
             def.gravityScale = b->GetGravityScale();
+            def.allowSleep = b->IsSleepingAllowed();
             b2Body* copy = _world.CreateBody(&def);
             for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fd;
@@ -298,6 +299,7 @@ void PhysicsWorld::Impl::WriteBack(float /*dt*/) {
         }
         if (turned) t.SetLocalRotationZ(t.localRotationZ() + (ang - b->angle) / kDegToRad);
         b->world = physics_detail::WorldMatrixOf(*o, nullptr, &b->depth);
+        b->syncedAt = Transform::Clock(); // our own write: nothing to bring in at the next sync
         b->angle = turned ? FrameAngle(b->world) : b->angle;
         if (!b->dynamic())
             for (ColliderRec* c : b->colliders)
@@ -313,6 +315,7 @@ BodyRec& PhysicsWorld::Impl::NewBody(GameObject& o, Rigidbody2D* rb, ColliderRec
     rec->rb = rb;
     rec->staticOwner = staticOwner;
     rec->world = physics_detail::WorldMatrixOf(o, nullptr, &rec->depth);
+    rec->syncedAt = Transform::Clock();
     rec->angle = FrameAngle(rec->world);
     rec->synced = true;
     b2BodyDef def;
@@ -488,12 +491,21 @@ void PhysicsWorld::Impl::RebuildAll() {
 }
 
 void PhysicsWorld::Impl::Sync() {
+    // Only transforms written since the last look are read again: a level's hedges, coins and
+    // doors mostly stand still, and their world matrices are not recomputed every step.
+    const uint64_t now = Transform::Clock();
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderRec& c = *colliders[i];
         GameObject* g = c.object.Get();
         if (!g) continue;
+        if (c.body && c.syncedAt && g->transform().ChainStamp() <= c.syncedAt) {
+            c.changed = false;
+            continue;
+        }
         uint64_t sig = 0;
         c.world = physics_detail::WorldMatrixOf(*g, &sig);
+        c.syncedAt = now;
+        c.changed = true;
         if (!c.body || sig != c.chainSig) {
             c.chainSig = sig;
             Attach(c);
@@ -502,15 +514,23 @@ void PhysicsWorld::Impl::Sync() {
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyRec& b = *bodies[i];
         Affine w;
+        bool moved = !b.synced;
         if (b.staticOwner) {
             w = b.staticOwner->world;
+            moved = moved || b.staticOwner->changed;
         } else {
             GameObject* o = b.owner.Get();
             if (!o) continue;
-            w = physics_detail::WorldMatrixOf(*o, nullptr, &b.depth);
+            if (!b.synced || !b.syncedAt || o->transform().ChainStamp() > b.syncedAt) {
+                w = physics_detail::WorldMatrixOf(*o, nullptr, &b.depth);
+                b.syncedAt = now;
+                moved = true;
+            } else {
+                w = b.world;
+            }
         }
         const bool still = b.dynamic();
-        if (!b.synced || !physics_detail::SameAffine(w, b.world)) {
+        if (moved && (!b.synced || !physics_detail::SameAffine(w, b.world))) {
             float ang = FrameAngle(w);
             b.body->SetTransform(b2Vec2(w.tx * scale, w.ty * scale), ang);
             b.world = w;
@@ -520,9 +540,15 @@ void PhysicsWorld::Impl::Sync() {
                 for (ColliderRec* c : b.colliders)
                     MarkMoved(*c);
         }
-        const Affine inv = InverseFrame(b.world, b.angle);
+        bool inverted = false;
+        Affine inv;
         for (size_t k = 0; k < b.colliders.size(); ++k) {
             ColliderRec& c = *b.colliders[k];
+            if (!moved && !c.changed && !c.shapeDirty) continue;
+            if (!inverted) {
+                inv = InverseFrame(b.world, b.angle);
+                inverted = true;
+            }
             Affine rel = inv * c.world;
             if (c.shapeDirty || !physics_detail::NearlySameShapeFrame(rel, c.rel)) {
                 Rebuild(c, rel);
