@@ -120,4 +120,33 @@ TEST_F(QueriesTest, WorldScaleIsASetting) {
     EXPECT_NEAR(hit.distance, 20, 0.05f);
 }
 
+// Standing colliders are not re-read every step; every kind of change must still reach them: a
+// write to a grandparent, a new parent (keeping the local place), a turn, a scale.
+TEST_F(QueriesTest, StillCollidersFollowEveryChangeOnTheirChain) {
+    GameObject* grand = scene.CreateObject("Grand", Vec3{0, 0, 0});
+    GameObject* parent = scene.CreateObject("Parent", Vec3{0, 0, 0}, grand);
+    GameObject* box = Box("Box", {0, 0}, {10, 10}, false, parent);
+    GameObject* other = scene.CreateObject("Other", Vec3{500, 0, 0});
+    Step(3);
+    EXPECT_EQ(world().OverlapPoint({0, 0}), Of(box));
+
+    grand->transform().SetPosition({100, 0, 0});
+    Step();
+    EXPECT_EQ(world().OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(world().OverlapPoint({100, 0}), Of(box));
+
+    box->SetParent(other, false);
+    Step();
+    EXPECT_EQ(world().OverlapPoint({100, 0}), nullptr);
+    EXPECT_EQ(world().OverlapPoint({500, 0}), Of(box));
+
+    other->transform().SetLocalScale({4, 1, 1});
+    Step();
+    EXPECT_EQ(world().OverlapPoint({518, 0}), Of(box));
+    other->transform().SetLocalRotationZ(90);
+    Step(2);
+    EXPECT_EQ(world().OverlapPoint({500, 18}), Of(box));
+    EXPECT_EQ(world().OverlapPoint({518, 0}), nullptr);
+}
+
 } // namespace
