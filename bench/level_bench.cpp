@@ -46,6 +46,8 @@ struct Level {
         BuildMazeSandbox(scene, path);
         LevelLoadResult map = LoadLevelMap(path);
         if (map.map) {
+            // The copies are the level without its hero: one player walks the maze.
+            std::erase_if(map.map->pieces, [](const LevelPiece& p) { return p.className == "Player"; });
             const float step = static_cast<float>(map.map->width + 2) * LevelMap::kTileUnits;
             for (int i = 1; i < copies; ++i) {
                 GameObject* root =
