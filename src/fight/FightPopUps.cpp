@@ -25,7 +25,7 @@ void FightWonPopUpComponent::Init(int xp, const std::optional<CurrencyAmount>& r
     if (Image* icon = coinIcon.Get(); icon && reward) {
         char path[64];
         std::snprintf(path, sizeof path, "MAZ/Images/Pieces/coin_%02d",
-                      static_cast<int>(reward->currencyType()) + 1);
+                      static_cast<int>(reward->currencyType()));
         if (SpritePtr s = Resources::LoadSprite(path)) icon->sprite = s;
     }
 }

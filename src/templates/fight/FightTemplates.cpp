@@ -68,22 +68,23 @@ FighterScreenComponent* Fighter(Scene& s, GameObject* parent, const std::string&
     f->healthBar = Bar(s, panel, "HealthBar", {140, 50}, {600, 48}, kHealth, f->healthBarEnd);
     MakeImage(s, panel, "TimerIcon", "icon_timer", {-200, -12}, {50, 50})->raycastTarget = false;
     f->attackTimerBar = Bar(s, panel, "TimerBar", {140, -12}, {600, 34}, kTimer, f->attackTimerBarEnd);
-    f->attackTimerValueText = MakeText(s, panel, "Ready", "Ready!", {370, -12}, {160, 50}, 34, kTimer, true);
+    f->attackTimerValueText =
+        MakeText(s, panel, "Ready", "Ready!", {360, -12}, {160, 34}, 28, Color::White(), true);
     const char* slots[] = {"Weapon", "Helmet", "Chest", "Gloves"};
     Ref<Image>* icons[] = {&f->weaponIcon, &f->helmetIcon, &f->chestIcon, &f->glovesIcon};
     Ref<Text>* texts[] = {&f->weaponText, &f->helmetText, &f->chestText, &f->glovesText};
     for (int i = 0; i < 4; ++i) {
-        const float x = -110.0f + static_cast<float>(i) * 150.0f;
-        GameObject* slot = Box(s, panel, slots[i], {x, -105}, {130, 100});
-        MakeImage(s, slot, "Bg", "panel_white", {0, 0}, {130, 100}, Color::Hex(0xfff4dc))->raycastTarget =
+        const float x = -130.0f + static_cast<float>(i) * 132.0f;
+        GameObject* slot = Box(s, panel, slots[i], {x, -105}, {120, 100});
+        MakeImage(s, slot, "Bg", "panel_white", {0, 0}, {120, 100}, Color::Hex(0xfff4dc))->raycastTarget =
             false;
-        *icons[i] = MakeImage(s, slot, "Icon", i == 0 ? "icon_attack" : "icon_armor", {-25, 0}, {70, 70});
-        *texts[i] = MakeText(s, slot, "Value", "0", {35, 0}, {60, 60}, 36, Ink, true);
+        *icons[i] = MakeImage(s, slot, "Icon", i == 0 ? "icon_attack" : "icon_armor", {-22, 0}, {66, 66});
+        *texts[i] = MakeText(s, slot, "Value", "0", {32, 0}, {56, 60}, 36, Ink, true);
     }
-    f->damageText = MakeText(s, panel, "Damage", "0", {420, -80}, {80, 50}, 34, Ink, true);
-    f->armorText = MakeText(s, panel, "Armor", "0", {420, -130}, {80, 50}, 34, Ink, true);
-    MakeImage(s, panel, "DamageIcon", "icon_attack", {370, -80}, {40, 40})->raycastTarget = false;
-    MakeImage(s, panel, "ArmorIcon", "icon_armor", {370, -130}, {40, 40})->raycastTarget = false;
+    f->damageText = MakeText(s, panel, "Damage", "0", {425, -80}, {80, 50}, 36, Ink, true);
+    f->armorText = MakeText(s, panel, "Armor", "0", {425, -130}, {80, 50}, 36, Ink, true);
+    MakeImage(s, panel, "DamageIcon", "icon_attack", {370, -80}, {44, 44})->raycastTarget = false;
+    MakeImage(s, panel, "ArmorIcon", "icon_armor", {370, -130}, {44, 44})->raycastTarget = false;
     return f;
 }
 
