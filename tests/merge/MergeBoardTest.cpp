@@ -354,21 +354,30 @@ TEST_F(MergeDemonstration, PlaysOnceWithRealCoinsAndHandsTheBoardBack) {
 }
 
 TEST_F(MergeDemonstration, EndsSafelyWhenTheBankCannotPayForTwoStones) {
-    BuildHost();
-    for (int c = 1; c <= 10; ++c)
-        SetCoins(static_cast<CurrencyType>(c), 0);
-    SetCoins(CurrencyType::GOLD, 1);
-    Open(true);
-    Seconds(6);
-    EXPECT_EQ(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
-    EXPECT_EQ(PreferenceStore::Global().GetInt("MergeTutorialFinished"), 1);
-    EXPECT_TRUE(button("AddButton")->enabled());
-    EXPECT_TRUE(button("CollectButton")->enabled());
-    EXPECT_FALSE(MergeStoneComponent::playerInputBlocked());
-    EXPECT_EQ(manager()->targetType(), CurrencyType::GOLD);
-    // The one stone it could pay for stays on the board for the player.
-    EXPECT_EQ(Stones(), 1);
-    EXPECT_EQ(Held(CurrencyType::GOLD), 0);
+    for (int gold : {0, 1}) {
+        SCOPED_TRACE("GOLD " + std::to_string(gold));
+        PreferenceStore::Global().Remove("MergeTutorialFinished");
+        if (!host) BuildHost();
+        for (int c = 1; c <= 10; ++c)
+            SetCoins(static_cast<CurrencyType>(c), 0);
+        SetCoins(CurrencyType::GOLD, gold);
+        Open(true);
+        Seconds(6);
+        EXPECT_EQ(scene.FindObjectOfType<MergeTutorialComponent>(), nullptr);
+        EXPECT_EQ(PreferenceStore::Global().GetInt("MergeTutorialFinished"), 1);
+        EXPECT_TRUE(button("AddButton")->enabled());
+        EXPECT_TRUE(button("CollectButton")->enabled());
+        EXPECT_FALSE(MergeStoneComponent::playerInputBlocked());
+        EXPECT_EQ(manager()->targetType(), CurrencyType::GOLD);
+        // The stone it could pay for stays on the board for the player.
+        EXPECT_EQ(Stones(), gold);
+        EXPECT_EQ(Held(CurrencyType::GOLD), 0);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                manager()->RemoveStone(r, c);
+        host->OpenWorldMap();
+        Frames(1);
+    }
 }
 
 } // namespace
