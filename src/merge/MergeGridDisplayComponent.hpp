@@ -16,7 +16,7 @@ class MergeGrid;
 class MergeGridDisplayComponent : public Component {
     MAZ_COMPONENT(MergeGridDisplayComponent, Component)
 public:
-    float positionDelta = 2.2f;
+    float positionDelta = 2.4f;
     std::string mergeCellDisplay = "Merge/MergeCellDisplay";
 
     std::vector<Ref<MergeCellDisplayComponent>> mergeCellList; // index = the cell's index in the grid

@@ -218,6 +218,8 @@ void genMeta() {
     R.add(U + "ui_merge-field02", cell(2), "merge board cell, locked");
     R.add(U + "merge_board_bg", uiPanel(256, 256, hex(0x7e4f2c), hex(0x9ccc5a), 40),
           "frame around the merge board", {std::nullopt, std::array<int, 4>{72, 72, 72, 72}, std::nullopt});
+    R.add(U + "Merge/board_frame", uiPanel(1040, 1040, hex(0x7e4f2c), hex(0x9ccc5a), 64),
+          "frame around the merge board at its use size (10.4 units; no 9-slice seams)");
     for (int i = 1; i <= 10; ++i)
         R.add(U + "Merge/stone_" + two(i), stone(i),
               std::string("merge stone ") + coinInfo(i).name + " (" + markName(coinInfo(i).mark) + ")");

@@ -38,14 +38,14 @@ constexpr int kPriceOrder = 2;
 constexpr int kEffectOrder = 15;
 constexpr int kHandOrder = 30;
 
-// The view is 20 units high: the bank row covers its top 3.5, the footer and the map's home
-// button its bottom 5. The board and the buttons' row fill what lies between.
-constexpr float kDelta = 2.2f;        // cell to cell
-constexpr float kCellScale = 0.9f;    // cell art is 2.4 units
-constexpr float kStoneScale = 0.85f;  // stone art is 1.92 units
-constexpr float kBoardLift = 1.65f;   // the board's centre above the view's centre
-constexpr float kButtonsY = -3.9f;    // the buttons' row below the view's centre
-constexpr float kButtonsApart = 1.7f; // each button's centre from the middle
+// The view is 20 units high: the header and the bank row cover its top 3.5, the footer its
+// bottom 2.2. The board and the buttons' row fill what lies between.
+constexpr float kDelta = 2.4f;        // cell to cell
+constexpr float kCellScale = 0.98f;   // cell art is 2.4 units
+constexpr float kStoneScale = 0.9f;   // stone art is 1.92 units
+constexpr float kBoardLift = 0.4f;    // the board's centre above the view's centre
+constexpr float kButtonsY = -5.9f;    // the buttons' row below the view's centre
+constexpr float kButtonsApart = 1.8f; // each button's centre from the middle
 
 const std::string kUi = "MAZ/Images/UI/";
 
@@ -112,7 +112,7 @@ GameObject* BuildStone(Scene& s, GameObject* parent) {
     auto* body = g->AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Kinematic);
     auto* circle = g->AddComponent<CircleCollider2D>();
-    circle->SetRadius(0.7f);
+    circle->SetRadius(0.75f);
     circle->SetTrigger(true);
     auto* trigger = g->AddComponent<MergeStoneTriggerComponent>();
     trigger->parentStone = stone;
@@ -126,10 +126,10 @@ GameObject* BuildCell(Scene& s, GameObject* parent) {
     GameObject* floor = Child(s, g, "Floor");
     cell->backgroundSprite = Sprite(floor, MergeCellDisplayComponent::kOpenFloor, kFloorOrder, kCellScale);
     // On the dark pill of the locked floor.
-    GameObject* cost = Child(s, g, "CostCoin", {-0.4f, -0.54f, 0});
-    cell->costSprite = Sprite(cost, kUi + "img_coin-bank01", kPriceOrder, 0.42f);
+    GameObject* cost = Child(s, g, "CostCoin", {-0.44f, -0.59f, 0});
+    cell->costSprite = Sprite(cost, kUi + "img_coin-bank01", kPriceOrder, 0.46f);
     cell->costText =
-        Label(s, g, "CostText", "", {0.22f, -0.54f, 0}, 0.4f, Color::Hex(0xfff4dc), kPriceOrder + 1);
+        Label(s, g, "CostText", "", {0.24f, -0.59f, 0}, 0.44f, Color::Hex(0xfff4dc), kPriceOrder + 1);
     cell->sound_1 = g->AddComponent<AudioSource>(AudioClip::Load("stone"));
     cell->sound_2 = g->AddComponent<AudioSource>(AudioClip::Load("cell_unlock"));
     GameObject* stone = BuildStone(s, g);
@@ -168,9 +168,8 @@ GameObject* BuildManager(Scene& s, GameObject* parent) {
     GameObject* menu = Child(s, root, "MergeMenuDisplay");
     manager->MergeMenuDisplay = menu;
     GameObject* frame = Child(s, menu, "Frame", {0, kBoardLift, 0});
-    auto* frameSprite = Sprite(frame, kUi + "merge_board_bg", kFloorOrder - 1);
-    frameSprite->drawMode = SpriteDrawMode::Sliced;
-    frameSprite->size = {4 * kDelta + 0.7f, 4 * kDelta + 0.7f};
+    // The frame art is 10.4 units across.
+    Sprite(frame, kUi + "Merge/board_frame", kFloorOrder - 1, (4 * kDelta + 0.7f) / 10.4f);
     GameObject* add =
         BuildButton(s, menu, "AddButton", "btn_merge_add", "Add", {-kButtonsApart, kButtonsY, 0});
     add->AddComponent<MergeAddButtonComponent>()->mergeManager = root;
