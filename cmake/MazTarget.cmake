@@ -4,6 +4,10 @@ function(maz_settings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers)
+    # No fused multiply-add: ARM64 compilers fuse a*b+c by default (x86-64 has no FMA without
+    # -march), and the rounding of a fused result differs, so physics and layout maths would drift
+    # apart between the desktop and the phone.
+    target_compile_options(${target} PUBLIC -ffp-contract=off)
     if(MAZ_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -1,5 +1,6 @@
 # Runs one input script headless against a fresh prefs file, then checks what the run left behind:
-#   cmake -DMAZ=<maz> -DSCRIPT=<script.txt> -DOUT=<folder> -P run_script.cmake
+#   cmake -DMAZ=<maz> -DSCRIPT=<script.txt> -DOUT=<folder> [-DRUNNER=<program|arg|...>] -P run_script.cmake
+# RUNNER, when set, is the emulator maz runs under (a cross build's qemu), its arguments split by |.
 # Fails when maz exits non-zero (2 bad script, 3 a failed step), when the prefs file is missing or
 # not JSON, or when the last-frame screenshot is missing or empty. The run's log is printed on failure.
 # A script that is meant to fail says so in comment lines of its own:
@@ -26,6 +27,8 @@ foreach(v MAZ SCRIPT OUT)
     message(FATAL_ERROR "run_script.cmake needs -D${v}=...")
   endif()
 endforeach()
+
+string(REPLACE "|" ";" runner "${RUNNER}")
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -87,7 +90,7 @@ while(script)
     endif()
   endforeach()
 
-  execute_process(COMMAND ${MAZ} --headless --prefs ${OUT}/prefs.json --log ${run_dir}/log.txt
+  execute_process(COMMAND ${runner} ${MAZ} --headless --prefs ${OUT}/prefs.json --log ${run_dir}/log.txt
                           --seed 1 --clock 1800000000 --script ${script} --screenshot ${run_dir}/last.png
                           ${level_args}
                   WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE rc ERROR_VARIABLE stderr_text)
