@@ -7,6 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/platform/AssetFiles.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Camera.hpp"
@@ -36,7 +37,6 @@
 #include "maze/player/PlayerOxygenComponent.hpp"
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 
 namespace maz {
@@ -66,7 +66,7 @@ std::vector<std::string> MAZManager::ShippedLevels() {
         char name[32];
         std::snprintf(name, sizeof name, "level_%02d.tmj", i);
         std::string path = std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/" + name;
-        if (!std::filesystem::exists(path)) break;
+        if (!AssetFiles::Exists(path)) break;
         out.push_back(std::move(path));
     }
     return out;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace maz {
@@ -236,27 +235,33 @@ void FreeMusic(void* music) {
 }
 
 float WavLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Through SDL's RWops, which also read the packed assets of the Android package.
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return 0;
+    auto read = [in](unsigned char* to, size_t n) { return SDL_RWread(in, to, 1, n) == n; };
+    float length = 0;
     unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), 12)) return 0;
-    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return 0;
-    uint32_t byteRate = 0;
-    for (int guard = 0; guard < 64; ++guard) {
-        unsigned char chunk[8];
-        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return 0;
-        const uint32_t size = ReadU32(chunk + 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
-            byteRate = ReadU32(fmt + 8);
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            return byteRate > 0 ? static_cast<float>(static_cast<double>(size) / byteRate) : 0.0f;
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    if (read(header, 12) && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0) {
+        uint32_t byteRate = 0;
+        for (int guard = 0; guard < 64; ++guard) {
+            unsigned char chunk[8];
+            if (!read(chunk, 8)) break;
+            const uint32_t size = ReadU32(chunk + 4);
+            if (std::memcmp(chunk, "fmt ", 4) == 0) {
+                unsigned char fmt[16];
+                if (size < 16 || !read(fmt, 16)) break;
+                byteRate = ReadU32(fmt + 8);
+                SDL_RWseek(in, static_cast<Sint64>(size - 16 + (size & 1)), RW_SEEK_CUR);
+            } else if (std::memcmp(chunk, "data", 4) == 0) {
+                if (byteRate > 0) length = static_cast<float>(static_cast<double>(size) / byteRate);
+                break;
+            } else {
+                SDL_RWseek(in, static_cast<Sint64>(size) + (size & 1), RW_SEEK_CUR);
+            }
         }
     }
-    return 0;
+    SDL_RWclose(in);
+    return length;
 }
 
 int PlayChunk(void* chunk, bool loop, float volume, HandleTable::Id owner) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioBackend.hpp"
+#include "engine/platform/AssetFiles.hpp"
 #include "engine/platform/Log.hpp"
 
 #include <filesystem>
@@ -27,14 +28,13 @@ Cache& C() {
 
 std::string Resolve(const std::string& name) {
     namespace fs = std::filesystem;
-    std::error_code ec;
     const fs::path given(name);
     const fs::path base = given.is_absolute() ? given : fs::path(Audio::Root()) / given;
-    if (given.has_extension() && fs::is_regular_file(base, ec)) return base.string();
+    if (given.has_extension() && AssetFiles::Exists(base.string())) return base.string();
     for (const char* ext : {".wav", ".ogg"}) {
         fs::path p = base;
         p += ext;
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (AssetFiles::Exists(p.string())) return p.string();
     }
     return {};
 }

@@ -1,12 +1,12 @@
 #include "engine/core/SceneLoader.hpp"
 
+#include "engine/platform/AssetFiles.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/resources/Resources.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <system_error>
+#include <string_view>
 
 namespace maz {
 
@@ -67,15 +67,14 @@ void SceneLoader::LateStep() {
 }
 
 std::vector<std::string> SpritesUnder(const std::string& folder) {
-    namespace fs = std::filesystem;
+    // Through the asset listing, which also lists the packed assets of the Android package.
+    const std::string& root = Resources::Root();
+    const std::string prefix = root.empty() || root.back() == '/' ? root : root + "/";
     std::vector<std::string> out;
-    std::error_code ec;
-    const fs::path root = fs::path(Resources::Root());
-    for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".png") continue;
-        fs::path rel = fs::relative(it->path(), root, ec);
-        out.push_back(rel.replace_extension().generic_string());
+    for (const std::string& file : AssetFiles::List(prefix + folder)) {
+        constexpr std::string_view png = ".png";
+        if (file.size() <= prefix.size() + png.size() || !file.ends_with(png)) continue;
+        out.push_back(file.substr(prefix.size(), file.size() - prefix.size() - png.size()));
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -20,6 +20,9 @@ struct Touch {
 };
 
 namespace Input {
+// The phone's back button (Android's back key), as the platform layer names it.
+inline constexpr const char* kBackKey = "back";
+
 // Reading.
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);

@@ -94,6 +94,10 @@ void HandlePlatformEvent(const SDL_Event& e, int w, int h, PlatformEvents& out) 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_AC_BACK) { // the phone's back button
+            Input::SetKey(Input::kBackKey, e.type == SDL_KEYDOWN);
+            break;
+        }
         const char* name = SDL_GetKeyName(e.key.keysym.sym);
         if (name && *name) Input::SetKey(name, e.type == SDL_KEYDOWN);
         break;

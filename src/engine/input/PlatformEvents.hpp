@@ -6,6 +6,8 @@
 // Positions are flipped to y up: y_up = screenHeight - y_sdl (fingers: (1 - y) * screenHeight).
 // The first touch is mouse button 0; SDL's own mouse-from-touch and touch-from-mouse duplicates
 // are dropped so a tap is seen once. Mouse buttons: left 0, right 1, middle 2.
+// Keys go to Input by SDL's key names ("escape", "left", ...), except the phone's back button
+// (SDL's "AC Back"), which is Input::kBackKey.
 union SDL_Event;
 
 namespace maz {

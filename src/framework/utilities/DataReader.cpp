@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/FileIo.hpp"
+#include "engine/platform/AssetFiles.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/resources/EmbeddedAssets.hpp"
 
@@ -29,7 +29,7 @@ struct DataReader::Impl {
 
 DataReader::DataReader(std::string path) : _path(std::move(path)), _impl(std::make_unique<Impl>()) {
     // Designer data is small: a special file or one over the cap is refused unread.
-    FileIo::ReadResult read = FileIo::ReadWhole(_path, kMaxDataBytes);
+    FileIo::ReadResult read = AssetFiles::Read(_path, kMaxDataBytes); // packed on Android
     if (!read.content) {
         _problem = read.missing ? "cannot be opened (no such file)" : "cannot be read (" + read.error + ")";
         return;

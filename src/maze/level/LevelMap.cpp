@@ -1,7 +1,7 @@
 #include "maze/level/LevelMap.hpp"
 
 #include "bank/CurrencyType.hpp"
-#include "engine/platform/FileIo.hpp"
+#include "engine/platform/AssetFiles.hpp"
 #include "engine/resources/Resources.hpp"
 #include "maze/MazeTypes.hpp"
 #include "maze/character/CharacterItemDefinitionCollection.hpp"
@@ -69,7 +69,7 @@ std::vector<std::string> SplitList(const std::string& text) {
 constexpr std::size_t kMaxLevelFileBytes = 4u << 20;
 
 bool ReadFile(const std::string& path, std::string& out, std::string& why) {
-    FileIo::ReadResult read = FileIo::ReadWhole(path, kMaxLevelFileBytes);
+    FileIo::ReadResult read = AssetFiles::Read(path, kMaxLevelFileBytes); // packed on Android
     if (!read.content) {
         why = read.missing ? "no such file" : read.error;
         return false;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "templates/ui/UiBuild.hpp"
 #include "templates/ui/UiTemplateBuilders.hpp"
+#include "ui/BackKeyComponent.hpp"
 #include "ui/UIEffectManager.hpp"
 #include "ui/UIManager.hpp"
 
@@ -13,6 +14,7 @@ namespace maz {
 GameObject* BuildUIManager(Scene& scene, GameObject* parent) {
     GameObject* root = scene.CreateObject("UIManager", parent);
     root->AddComponent<UIManager>();
+    root->AddComponent<BackKeyComponent>();
     return root;
 }
 

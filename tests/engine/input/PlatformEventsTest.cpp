@@ -163,4 +163,17 @@ TEST_F(PlatformEventsTest, KeysByNameAndLifecycleNotices) {
     EXPECT_EQ(Input::KeyboardStick(), (Vec2{0, 1}));
 }
 
+// Android's back button arrives as SDL's "AC Back"; the game knows it as the back key only.
+TEST_F(PlatformEventsTest, ThePhonesBackButtonIsTheBackKey) {
+    Key(SDL_KEYDOWN, SDLK_AC_BACK);
+    Pump();
+    EXPECT_TRUE(Input::GetKeyDown(Input::kBackKey));
+    EXPECT_FALSE(Input::GetKey("ac back"));
+    EXPECT_FALSE(Input::GetKey("escape"));
+    Key(SDL_KEYUP, SDLK_AC_BACK);
+    Pump();
+    EXPECT_TRUE(Input::GetKeyUp(Input::kBackKey));
+    EXPECT_FALSE(Input::GetKey(Input::kBackKey));
+}
+
 } // namespace
