@@ -122,6 +122,7 @@ PlatformEvents PumpPlatformEvents(int screenWidth, int screenHeight) {
 }
 
 bool IsKeyName(std::string_view name) {
+    if (name == Input::kBackKey) return true;
     const std::string text(name);
     return !text.empty() && SDL_GetKeyFromName(text.c_str()) != SDLK_UNKNOWN;
 }

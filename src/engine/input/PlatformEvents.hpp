@@ -24,7 +24,7 @@ struct PlatformEvents {
 PlatformEvents PumpPlatformEvents(int screenWidth, int screenHeight);
 
 // Whether `name` names a key of the keyboard ("left", "space", "left shift"; any case), as the
-// key events report them.
+// key events report them, or is Input::kBackKey.
 bool IsKeyName(std::string_view name);
 // One event into Input (and into out). Exposed for the pump's tests.
 void HandlePlatformEvent(const SDL_Event& event, int screenWidth, int screenHeight, PlatformEvents& out);
