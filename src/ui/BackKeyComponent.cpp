@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/SystemBack.hpp"
 #include "engine/ui/Button.hpp"
 #include "ui/PanelId.hpp"
 #include "ui/UIManager.hpp"
@@ -34,7 +35,11 @@ Button* BackKeyComponent::Target() const {
 
 void BackKeyComponent::Update() {
     if (!Input::GetKeyDown(Input::kBackKey)) return;
-    if (Button* b = Target()) b->OnPointerClick(0);
+    const UIManager* ui = gameObject().GetComponent<UIManager>();
+    if (Button* b = Target())
+        b->OnPointerClick(0);
+    else if (ui && !ui->IsAnyPopupVisible())
+        SystemBack(); // no way back in the game: the phone's own back (to the background)
 }
 
 } // namespace maz

@@ -6,7 +6,8 @@
 //     (consent, rewards, match over, login bonus, level-up) keeps the key from doing anything, so
 //     no reward is ever skipped.
 //   - with no popup open: the match header's "ButtonCancel" while it shows (it opens the
-//     match-cancel popup); elsewhere nothing.
+//     match-cancel popup); elsewhere (the world map, the home screen) the system's own back
+//     (SystemBack: the phone takes the app to the background; nothing on the desktop).
 // The button is clicked as a tap clicks it, so its press pulse and its rules apply.
 // Sits on the UIManager's object.
 #include "engine/core/Component.hpp"

@@ -5,7 +5,9 @@
 // never a torn file, never a file set aside.
 //
 //   maz_torture --maz PATH --script FILE --prefs START.json --out FOLDER [--kills N] [--seed S]
-//               [--max-ms MS]
+//               [--max-ms MS] [--runner PROGRAM]
+//
+// --runner starts the game through PROGRAM (a cross build's emulator: qemu-aarch64).
 //
 // The game names each save in the trace (MAZ_SAVE_TRACE): "saving HASH" before the write and
 // "saved HASH" after it. The kill moments are random (seeded) wall-clock delays: that is the point
@@ -35,7 +37,7 @@ using namespace maz;
 namespace {
 
 struct Options {
-    std::string maz, script, prefs, out;
+    std::string maz, script, prefs, out, runner;
     int kills = 20;
     unsigned seed = 1;
     int maxMs = 8000;
@@ -123,6 +125,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             o.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
         else if (k == "--max-ms")
             o.maxMs = std::atoi(v.c_str());
+        else if (k == "--runner")
+            o.runner = v;
         else
             return false;
     }
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) {
         std::fprintf(stderr, "usage: maz_torture --maz PATH --script FILE --prefs START.json --out FOLDER "
-                             "[--kills N] [--seed S] [--max-ms MS]\n");
+                             "[--kills N] [--seed S] [--max-ms MS] [--runner PROGRAM]\n");
         return 2;
     }
     fs::remove_all(o.out);
@@ -162,6 +166,10 @@ int main(int argc, char** argv) {
             ::setenv("MAZ_SAVE_TRACE", trace.c_str(), 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             std::freopen("/dev/null", "w", stderr);
+            if (!o.runner.empty())
+                ::execl(o.runner.c_str(), o.runner.c_str(), o.maz.c_str(), "--headless", "--prefs",
+                        prefs.c_str(), "--script", o.script.c_str(), "--log", log.c_str(), "--clock",
+                        clock.c_str(), "--seed", seed.c_str(), static_cast<char*>(nullptr));
             ::execl(o.maz.c_str(), o.maz.c_str(), "--headless", "--prefs", prefs.c_str(), "--script",
                     o.script.c_str(), "--log", log.c_str(), "--clock", clock.c_str(), "--seed", seed.c_str(),
                     static_cast<char*>(nullptr));

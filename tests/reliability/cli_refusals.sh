@@ -2,9 +2,11 @@
 # Files named on the command line must be plain files: a folder or a special file is refused with
 # a message and exit 2 before anything reads, moves or writes it; a failed screenshot exits 1 with
 # a log line; a script with an unknown key is a bad script.
-#   tests/reliability/cli_refusals.sh MAZ
+#   tests/reliability/cli_refusals.sh MAZ [RUNNER]
+# RUNNER starts maz (a cross build's emulator: qemu-aarch64).
 set -uo pipefail
 maz="$1"
+runner=(${2:+"$2"})
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -13,7 +15,7 @@ expect() { # expect CODE TEXT ARGS...: maz ARGS exits CODE and says TEXT
     local code="$1" text="$2"
     shift 2
     local out rc
-    out="$(SDL_AUDIODRIVER=dummy timeout 60 "$maz" --headless "$@" 2>&1)"
+    out="$(SDL_AUDIODRIVER=dummy timeout 60 "${runner[@]}" "$maz" --headless "$@" 2>&1)"
     rc=$?
     if [[ $rc -ne $code ]]; then
         echo "FAIL: maz $* exited $rc, expected $code"$'\n'"$out"

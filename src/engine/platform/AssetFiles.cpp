@@ -101,8 +101,8 @@ std::vector<std::string> List(const std::string& folder) {
     std::error_code ec;
     const std::string prefix = WithSlash(folder);
     const fs::path root(folder);
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         out.push_back(prefix + fs::relative(it->path(), root, ec).generic_string());
     }
