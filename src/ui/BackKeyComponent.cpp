@@ -4,7 +4,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/SystemBack.hpp"
 #include "engine/ui/Button.hpp"
-#include "ui/PanelId.hpp"
+#include "game/PanelId.hpp"
 #include "ui/UIManager.hpp"
 
 namespace maz {
