@@ -11,11 +11,12 @@ function(maz_settings target)
     if(MAZ_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
-    # g++ 12's optimizer reports these inside libstdc++'s own string and vector code (false
-    # positives at -O2/-O3), so they cannot be errors in optimized builds.
+    # g++ 12's optimizer reports these inside libstdc++'s own string, vector and optional code
+    # (false positives at -O2/-O3), so they cannot be errors in optimized builds.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds
-                                               -Wno-stringop-overflow -Wno-stringop-overread>)
+                                               -Wno-stringop-overflow -Wno-stringop-overread
+                                               -Wno-maybe-uninitialized>)
     endif()
   endif()
   if(MAZ_SANITIZE)

@@ -5,16 +5,23 @@
 #include "engine/sdk/DesktopRewardedVideo.hpp"
 #include "engine/sdk/DesktopSocial.hpp"
 
+#ifdef __ANDROID__
+#include "engine/platform/android/AndroidSdks.hpp"
+#endif
+
 namespace maz {
 namespace {
-std::string InFolder(const std::string& folder, const std::string& file) {
+[[maybe_unused]] std::string InFolder(const std::string& folder, const std::string& file) {
     if (folder.empty()) return "";
     return folder.back() == '/' ? folder + file : folder + "/" + file;
 }
 } // namespace
 
 PlatformSdks CreatePlatformSdks(const PlatformSdkOptions& options) {
-    // The Android build returns its JNI bridges from here.
+#ifdef __ANDROID__
+    (void)options;
+    return CreateAndroidSdks(); // the JNI bridges to MazSdks.java
+#else
     PlatformSdks sdks;
     auto video = std::make_unique<DesktopRewardedVideo>();
     video->Configure(options.rewardedVideo);
@@ -24,6 +31,7 @@ PlatformSdks CreatePlatformSdks(const PlatformSdkOptions& options) {
     sdks.notifications =
         std::make_unique<DesktopLocalNotifications>(InFolder(options.dataFolder, "notifications.json"));
     return sdks;
+#endif
 }
 
 } // namespace maz

@@ -36,7 +36,7 @@ std::string Lower(std::string_view s) {
 
 // The icon drawn for a piece: "MAZ/Images/Items/chest_05".
 std::string IconPath(ItemType type, int ID) {
-    char tier[8];
+    char tier[16]; // room for any int: g++ -O2 checks
     std::snprintf(tier, sizeof tier, "%02d", ID - Base(type));
     return "MAZ/Images/Items/" + Lower(ItemTypeName(type)) + "_" + tier;
 }
