@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "fight/ItemCollectPopUpComponent.hpp"
 #include "fight/PlayerLevelPopUpComponent.hpp"
 #include "fight/PlayerManager.hpp"
@@ -35,13 +36,21 @@ void ChangeRow(Scene& s, GameObject* panel, const std::string& name, const std::
         false;
     MakeImage(s, row, "Icon", icon, {-280, 0}, {90, 90})->raycastTarget = false;
     MakeText(s, row, "Label", label, {-130, 0}, {200, 80}, 44, Ink, false, TextAnchor::MiddleLeft);
-    oldValue = MakeText(s, row, "Old", "0", {70, 0}, {150, 90}, 56, Ink, true);
-    MakeText(s, row, "Arrow", "\xE2\x86\x92", {160, 0}, {60, 90}, 56, Honey, true); // →
+    oldValue = MakeText(s, row, "Old", "0", {55, 0}, {150, 90}, 56, Ink, true);
+    MakeText(s, row, "Arrow", "\xE2\x86\x92", {155, 0}, {60, 90}, 56, Honey, true); // →
     newValue = MakeText(s, row, "New", "0", {260, 0}, {150, 90}, 60, Color::Hex(0x2e8a3a), true);
 }
 
+// A popup made under the maze canvas (not by the UI manager): its root covers the canvas, so its
+// "Dim" shades the whole screen and takes the taps behind it.
+GameObject* CanvasPopupRoot(Scene& s, GameObject* parent, const std::string& name) {
+    GameObject* root = PopupRoot(s, parent, name);
+    RectOf(*root).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return root;
+}
+
 GameObject* BuildPlayerLevelPopUp(Scene& s, GameObject* parent) {
-    GameObject* root = PopupRoot(s, parent, "PlayerLevelPopUp");
+    GameObject* root = CanvasPopupRoot(s, parent, "PlayerLevelPopUp");
     auto* popup = root->AddComponent<PlayerLevelPopUpComponent>();
     GameObject* bg = PopupBackground(s, root, {860, 1080}, "popup_bg_green");
     TitleRibbon(s, bg, 470, "Level up!");
@@ -71,7 +80,7 @@ GameObject* ItemCard(Scene& s, GameObject* bg, const std::string& name, const st
 }
 
 GameObject* BuildItemCollectPopUp(Scene& s, GameObject* parent) {
-    GameObject* root = PopupRoot(s, parent, "ItemCollectPopUp");
+    GameObject* root = CanvasPopupRoot(s, parent, "ItemCollectPopUp");
     auto* popup = root->AddComponent<ItemCollectPopUpComponent>();
     GameObject* bg = PopupBackground(s, root, {900, 1000}, "popup_bg_blue");
     popup->title = TitleRibbon(s, bg, 420, "New weapon!");
@@ -92,7 +101,7 @@ GameObject* BuildItemPickup(Scene& s, GameObject* parent, const char* name) {
     box->SetTrigger(true);
     box->SetSize({14, 14});
     kit::SpriteChild(s, g, "Shadow", "MAZ/Images/Pieces/shadow_coin", {0, -6, 0}, kGroundSortingLayer, 1.3f);
-    kit::SpriteChild(s, g, "Sprite", "", {0, 2, 0});
+    kit::SpriteChild(s, g, "Sprite", "", {0, 3, 0}, 0, 1.3f); // a little larger than a coin
     kit::AddSound(g, "item");
     return g;
 }
