@@ -14,7 +14,7 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
-#include "maze/MazeSandbox.hpp"
+#include "templates/maze/MazeSandbox.hpp"
 #include "maze/level/LevelBuilder.hpp"
 #include "maze/level/LevelMap.hpp"
 
