@@ -14,9 +14,9 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
-#include "templates/maze/MazeSandbox.hpp"
 #include "maze/level/LevelBuilder.hpp"
 #include "maze/level/LevelMap.hpp"
+#include "templates/maze/MazeSandbox.hpp"
 
 #include <benchmark/benchmark.h>
 
