@@ -16,7 +16,7 @@ A sketch file:
 
 '#' is hedge, '.' floor, ' ' nothing. Any other character is floor with the piece its legend line names
 (class, then field=value properties, and name=... for the object's name, e.g. name=Doors/TriggerDoor_1
-that puts the piece in a group the tutorials find it by; values true/false are bools, numbers with a '.' floats, whole numbers
+that puts the piece in a group the tutorials find it by, and dx=/dy= to shift it by tiles (dy up); values true/false are bools, numbers with a '.' floats, whole numbers
 ints, anything else text; use quotes for text with spaces). The maps it writes are ordinary Tiled maps:
 open them in Tiled to polish them by hand.
 """
@@ -104,12 +104,15 @@ def build(path):
                 for cls, fields in legend[ch]:
                     props = []
                     obj_name = fields.get("name")
+                    # dx, dy: shift the object by tiles (dy up), e.g. a bubble marker above its zone
+                    shift_x = float(fields.get("dx", 0)) * TILE
+                    shift_y = -float(fields.get("dy", 0)) * TILE
                     for k, v in fields.items():
-                        if k == "name":
+                        if k in ("name", "dx", "dy"):
                             continue
                         t, val = value_of(v)
                         props.append({"name": k, "type": t, "value": val})
-                    obj = {"id": next_id, "name": obj_name or f"{cls}_{next_id}", "type": cls, "x": x * TILE, "y": y * TILE,
+                    obj = {"id": next_id, "name": obj_name or f"{cls}_{next_id}", "type": cls, "x": x * TILE + shift_x, "y": y * TILE + shift_y,
                            "width": TILE, "height": TILE, "rotation": 0, "visible": True}
                     if props:
                         obj["properties"] = props

@@ -29,7 +29,7 @@ public:
     virtual void DoorOpened() {}
 
     // A circle put on a marked piece is its child, scaled down to ring a key or a block.
-    static constexpr float kCircleOnScale = 0.5f;
+    static constexpr float kCircleOnScale = 0.6f;
 };
 
 // One step of a signal's row.

@@ -62,17 +62,18 @@ GameObject* BuildTutorial(Scene& s, GameObject* parent) {
 GameObject* BuildDialog(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("TutorialDialog", parent);
     auto* dialog = g->AddComponent<TutorialDialogComponent>();
+    // About 4 x 3 tiles; the tail points down at what the bubble is about.
     GameObject* bg = kit::SpriteChild(s, g, "Background", "MAZ/Images/UI/tutorial_bubble", {0, 0, 0},
-                                      kHintSortingLayer, 40);
-    GameObject* tail = kit::SpriteChild(s, g, "Tail", "MAZ/Images/UI/tutorial_bubble_tail", {0, -30, 0},
-                                        kHintSortingLayer, 30);
+                                      kHintSortingLayer, 36);
+    GameObject* tail = kit::SpriteChild(s, g, "Tail", "MAZ/Images/UI/tutorial_bubble_tail", {0, -26, 0},
+                                        kHintSortingLayer, 26);
     (void)tail;
     dialog->background = bg;
     GameObject* label = kit::Child(s, g, "Text", {0, 1, 0});
     auto* text = label->AddComponent<TextMesh>();
-    text->fontSize = 4.6f;
+    text->fontSize = 4.3f;
     text->bold = true;
-    text->maxWidth = 84;
+    text->maxWidth = 76;
     text->color = Color::Hex(0x3b2a35);
     text->sortingLayer = kHintSortingLayer + 1;
     dialog->text = text;
@@ -80,9 +81,12 @@ GameObject* BuildDialog(Scene& s, GameObject* parent) {
 }
 
 GameObject* BuildCircle(Scene& s, GameObject* parent) {
+    // The ring is a child at the size of a door; the circle itself keeps scale 1, so a circle put
+    // on a key (scaled down by the tutorial) still rings the key.
     GameObject* g = s.CreateObject("TutorialCircle", parent);
-    kit::AddSprite(g, "MAZ/Images/UI/tutorial_circle", kHintSortingLayer - 1);
-    g->transform().SetLocalScale({11, 11, 1});
+    GameObject* ring =
+        kit::SpriteChild(s, g, "Ring", "MAZ/Images/UI/tutorial_circle", {0, 0, 0}, kHintSortingLayer - 1);
+    ring->transform().SetLocalScale({11, 11, 1});
     return g;
 }
 
