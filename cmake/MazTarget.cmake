@@ -22,6 +22,11 @@ function(maz_settings target)
   if(MAZ_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)
+    if(MAZ_FUZZ)
+      # clang 14 cannot assemble UBSan's function-type check together with the fuzzer's coverage
+      # in coroutine code ("Cannot represent a difference across sections").
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
