@@ -94,14 +94,13 @@ std::string Check(const std::string& prefsPath, const std::string& before, const
         if (!state) return "the game state cannot be read";
         if (!state->repairs.empty()) return "the game state needed repairs: " + state->repairs.front();
     }
+    // The last completed save of this run, or when none completed, the file the run started on;
+    // or else the save under way at the kill, whose rename had happened.
     const std::string hash = PreferenceStore::TextHash(text);
-    if (!e.completed.empty() || !e.underWay.empty()) {
-        if (hash != e.completed && hash != e.underWay)
-            return "the file (" + hash + ") is neither the last completed save (" + e.completed +
-                   ") nor the one under way (" + e.underWay + ")";
-    } else if (text != before) {
-        return "no save was made, yet the file changed";
-    }
+    const std::string last = e.completed.empty() ? PreferenceStore::TextHash(before) : e.completed;
+    if (hash != last && hash != e.underWay)
+        return "the file (" + hash + ") is neither the last completed save (" + last +
+               ") nor the one under way (" + (e.underWay.empty() ? std::string("none") : e.underWay) + ")";
     for (const auto& entry : fs::directory_iterator(fs::path(prefsPath).parent_path()))
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
             return "a file was set aside: " + entry.path().string();
