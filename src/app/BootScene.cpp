@@ -1,4 +1,5 @@
 #include "app/BootScene.hpp"
+#include "fight/DungeonManager.hpp"
 #include "fight/FightManager.hpp"
 
 #include "engine/audio/AudioClip.hpp"
@@ -72,7 +73,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
 
     // Managers the maze host finds by name when it is created.
     Named(scene, "FightManager", Tags::FightManager)->AddComponent<FightManager>();
-    Named(scene, "DungeonManager", Tags::DungeonManager);
+    Named(scene, "DungeonManager", Tags::DungeonManager)->AddComponent<DungeonManager>();
     Named(scene, "DailyMissionManager", Tags::DailyMissionManager);
     Named(scene, "PlayerManager", Tags::PlayerManager)->AddComponent<PlayerManager>();
 

@@ -9,8 +9,6 @@
 #include "fight/FightPopUps.hpp"
 #include "fight/PlayerManager.hpp"
 #include "framework/utilities/Tags.hpp"
-#include "game/GameManager.hpp"
-#include "game/IUIManager.hpp"
 #include "maze/MAZManager.hpp"
 #include "maze/pieces/EnemyComponent.hpp"
 #include "ui/MazeUiTargets.hpp"
@@ -291,13 +289,10 @@ void FightManager::ShowBankDisplay(bool show) {
 }
 
 void FightManager::ShowFooter(bool show) {
-    GameManager* gm = GameManager::Find();
-    IUIManager* ui = gm ? gm->uiManager() : nullptr;
-    if (!ui) return;
     if (show)
-        ui->ShowPanel(PanelId::MatchFooter);
+        _footer.Restore();
     else
-        ui->HidePanel(PanelId::MatchFooter);
+        _footer.Hide(scene());
 }
 
 } // namespace maz

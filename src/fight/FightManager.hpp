@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
+#include "fight/FooterToggle.hpp"
 #include "maze/HubTargets.hpp"
 #include "maze/character/Character.hpp"
 
@@ -94,6 +95,7 @@ private:
     Ref<FightDisplayComponent> _fightDisplay;
     Ref<GameObject> _bankDisplay;
     bool _bankHidden = false;
+    FooterToggle _footer;
     bool _isFightStarted = false;
     bool _isPlayerAttackReady = false;
     bool _isEnemyAttackReady = false;

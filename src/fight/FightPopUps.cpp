@@ -24,7 +24,7 @@ void FightWonPopUpComponent::Init(int xp, const std::optional<CurrencyAmount>& r
     if (Text* t = coinText.Get()) t->SetText(reward ? "+" + std::to_string(reward->amount()) : "+0");
     if (Image* icon = coinIcon.Get(); icon && reward) {
         char path[64];
-        std::snprintf(path, sizeof path, "MAZ/Images/Pieces/coin_%02d",
+        std::snprintf(path, sizeof path, "MAZ/Images/UI/img_coin-bank%02d",
                       static_cast<int>(reward->currencyType()));
         if (SpritePtr s = Resources::LoadSprite(path)) icon->sprite = s;
     }

@@ -22,7 +22,7 @@ class FightWonPopUpComponent : public PopupComponent {
 public:
     Ref<Text> xpText, coinText;
     Ref<Image> coinIcon;
-    float creditDelaySeconds = 0.8f;
+    float creditDelaySeconds = 0.3f;
 
     void Init(int xp, const std::optional<CurrencyAmount>& reward);
     void Start() override;

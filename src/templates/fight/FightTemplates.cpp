@@ -14,6 +14,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "fight/DungeonDisplayComponent.hpp"
+#include "fight/DungeonManager.hpp"
 #include "fight/FightDisplayComponent.hpp"
 #include "fight/FightPopUps.hpp"
 #include "framework/utilities/GameAssets.hpp"
@@ -189,9 +191,64 @@ void ConfigureEnemy(GameObject& g, const LevelPiece& p) {
     }
 }
 
+// The dungeon map: a panel between the header and the footer with one row per dungeon level.
+GameObject* BuildDungeonDisplay(Scene& s, GameObject* parent) {
+    GameObject* root = PanelRoot(s, parent, "DungeonDisplay", PanelSortOrder - 5);
+    auto* display = root->AddComponent<DungeonDisplayComponent>();
+    GameObject* panel = Box(s, root, "Panel", {0, -40}, {1000, 1400});
+    MakeImage(s, panel, "Bg", "merge_board_bg", {0, 0}, {1000, 1400}, Color::Hex(0x3d3346))->raycastTarget =
+        false;
+    TitleRibbon(s, panel, 660, "Dungeon");
+    const int rows = static_cast<int>(LoadDungeonLevels().size());
+    for (int i = 0; i < rows; ++i) {
+        const float y = 470.0f - static_cast<float>(i) * 235.0f;
+        Button* row = MakeButton(s, panel, "Level " + std::to_string(i + 1), "panel_inner", {0, y},
+                                 {900, 210}, "", Color::Hex(0xf3e2c0));
+        GameObject* g = &row->gameObject();
+        auto* level = g->AddComponent<DungeonLevelDisplayComponent>();
+        level->index = i;
+        GameObject* pic = Box(s, g, "Picture", {-350, 0}, {170, 170});
+        level->lockedSprite = &MakeImage(s, pic, "Locked", "icon_lock", {0, 0}, {130, 130})->gameObject();
+        level->unlockedSprite =
+            &MakeImage(s, pic, "Open",
+                       "MAZ/Sections/Fightsystem/Images/Bosses/boss_0" + std::to_string(i * 2 + 1), {0, 0},
+                       {160, 160})
+                 ->gameObject();
+        level->finishedSprite = &MakeImage(s, pic, "Finished", "star_gold", {0, 0}, {140, 140})->gameObject();
+        level->title =
+            MakeText(s, g, "Title", "", {40, 45}, {560, 70}, 46, Ink, true, TextAnchor::MiddleLeft);
+        level->minLevel = MakeText(s, g, "MinLevel", "Level 1", {40, -35}, {300, 60}, 40, Ink, false,
+                                   TextAnchor::MiddleLeft);
+        MakeImage(s, g, "BossIcon", "icon_attack", {260, -35}, {54, 54})->raycastTarget = false;
+        level->openBosses = MakeText(s, g, "Bosses", "0 / 10", {360, -35}, {150, 60}, 40, Ink, true);
+        display->dungeonLevels.push_back(level);
+    }
+    return root;
+}
+
+GameObject* BuildDungeonStartPopUp(Scene& s, GameObject* parent) {
+    GameObject* root = PopupRoot(s, parent, "DungeonStartPopUp");
+    auto* popup = root->AddComponent<DungeonStartPopUpComponent>();
+    GameObject* bg = PopupBackground(s, root, {880, 1100}, "popup_bg_purple");
+    TitleRibbon(s, bg, 480, "Next boss");
+    popup->bossIcon = MakeImage(s, bg, "BossIcon", "hero_portrait", {0, 250}, {300, 300});
+    popup->bossName = MakeText(s, bg, "BossName", "", {0, 60}, {760, 80}, 56, Ink, true);
+    popup->levelText = MakeText(s, bg, "Level", "", {0, -5}, {760, 60}, 40, Ink, false);
+    popup->description = MakeText(s, bg, "Description", "", {0, -100}, {760, 150}, 38, Ink, false);
+    MakeImage(s, bg, "XPIcon", "icon_xp", {-260, -230}, {80, 80})->raycastTarget = false;
+    popup->XPAmount = MakeText(s, bg, "XP", "+0 XP", {-120, -230}, {220, 80}, 46, Ink, true);
+    popup->coinImage = MakeImage(s, bg, "CoinIcon", "img_coin-bank01", {80, -230}, {80, 80});
+    popup->coinAmount = MakeText(s, bg, "Coins", "+0", {200, -230}, {160, 80}, 46, Ink, true);
+    MakeButton(s, bg, "ButtonFight", "btn_red", {150, -400}, {380, 140}, "Fight!");
+    MakeButton(s, bg, "ButtonClose", "btn_blue", {-230, -400}, {300, 130}, "Later");
+    return root;
+}
+
 } // namespace
 
 void RegisterFightTemplates() {
+    Scene::RegisterTemplate("Fight/DungeonDisplay", BuildDungeonDisplay);
+    Scene::RegisterTemplate("Fight/DungeonStartPopUp", BuildDungeonStartPopUp);
     UseGameAssets();
     Scene::RegisterTemplate("Fight/FightDisplay", BuildFightDisplay);
     Scene::RegisterTemplate("Fight/FightDamage", BuildFightDamage);
