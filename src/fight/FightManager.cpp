@@ -1,5 +1,7 @@
 #include "fight/FightManager.hpp"
 
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Random.hpp"
@@ -22,6 +24,9 @@ FightManager* FightManager::Find(const Scene& scene) {
 
 void FightManager::Start() {
     lockUI = false;
+    _hitSound = gameObject().AddComponent<AudioSource>(AudioClip::Load("fight_hit"));
+    _wonSound = gameObject().AddComponent<AudioSource>(AudioClip::Load("fight_won"));
+    _lostSound = gameObject().AddComponent<AudioSource>(AudioClip::Load("fight_lost"));
     _bankDisplay = scene().FindWithTag(Tags::BankDisplay);
 }
 
@@ -163,6 +168,7 @@ bool FightManager::Strike(Character& attacker, Character& defender, bool byHero)
             }
         }
     }
+    if (AudioSource* hit = _hitSound.Get()) hit->Play();
     bool fell = false;
     if (damage > 0) {
         defender.CurrentHealth -= damage;
@@ -205,6 +211,7 @@ void FightManager::EndTimers() {
 
 void FightManager::Won() {
     EndTimers();
+    if (AudioSource* s = _wonSound.Get()) s->Play();
     if (Scene::HasTemplate(fightWonPopUp))
         if (GameObject* popup = scene().Instantiate(fightWonPopUp, Canvas()))
             if (auto* won = popup->GetComponent<FightWonPopUpComponent>())
@@ -215,6 +222,7 @@ void FightManager::Won() {
 
 void FightManager::Lost() {
     EndTimers();
+    if (AudioSource* s = _lostSound.Get()) s->Play();
     if (Scene::HasTemplate(fightLostPopUp))
         if (GameObject* popup = scene().Instantiate(fightLostPopUp, Canvas()))
             if (auto* lost = popup->GetComponent<FightLostPopUpComponent>()) lost->fightManager = this;

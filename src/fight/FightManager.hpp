@@ -23,6 +23,7 @@
 
 namespace maz {
 
+class AudioSource;
 class EnemyComponent;
 class FightDisplayComponent;
 class MAZManager;
@@ -96,6 +97,7 @@ private:
     Ref<GameObject> _bankDisplay;
     bool _bankHidden = false;
     FooterToggle _footer;
+    Ref<AudioSource> _hitSound, _wonSound, _lostSound;
     bool _isFightStarted = false;
     bool _isPlayerAttackReady = false;
     bool _isEnemyAttackReady = false;

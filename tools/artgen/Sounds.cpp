@@ -293,6 +293,33 @@ void genSounds(const std::string& root) {
         finish(b, 0.5f);
         all.push_back({"click", b});
     }
+    {
+        // A strike in a fight: a thump and a short scrape.
+        Buf b = make(0.22f);
+        noise(b, 0.0f, 0.08f, 0.8f, 0.002f, 0.5f, 31u);
+        sweep(b, 0.0f, 220, 90, 0.15f, 0.5f, 0.05f);
+        finish(b);
+        all.push_back({"fight_hit", b});
+    }
+    {
+        // A won fight: a rising fanfare.
+        Buf b = make(0.9f);
+        const int notes[4] = {67, 71, 74, 79};
+        for (int i = 0; i < 4; ++i)
+            tone(b, float(i) * 0.12f, midi(notes[i]), 0.35f, 0.4f, 0.15f);
+        tone(b, 0.48f, midi(83), 0.4f, 0.4f, 0.3f);
+        finish(b);
+        all.push_back({"fight_won", b});
+    }
+    {
+        // A lost fight: two falling notes.
+        Buf b = make(0.8f);
+        tone(b, 0.0f, midi(64), 0.35f, 0.4f, 0.2f);
+        tone(b, 0.25f, midi(58), 0.4f, 0.45f, 0.35f);
+        sweep(b, 0.25f, 300, 150, 0.3f, 0.15f, 0.2f);
+        finish(b);
+        all.push_back({"fight_lost", b});
+    }
     all.push_back({"music_loop", music()});
     for (auto& s : all)
         if (!writeWav(dir + s.name + ".wav", s.buf))
