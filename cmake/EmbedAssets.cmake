@@ -12,8 +12,8 @@ function(maz_embed_assets target root)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DROOT=${root} "-DFILES=${files}"
-            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedAssetsWrite.cmake
-    DEPENDS ${deps} ${CMAKE_SOURCE_DIR}/cmake/EmbedAssetsWrite.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedAssetsWrite.cmake
+    DEPENDS ${deps} ${PROJECT_SOURCE_DIR}/cmake/EmbedAssetsWrite.cmake
     COMMENT "Embedding the designer data"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})

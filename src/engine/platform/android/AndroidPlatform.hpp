@@ -1,6 +1,6 @@
 #pragma once
 // The Android build's start-up (android/app/jni/src/AndroidMain.cpp calls Prepare before the game
-// runs). Desktop builds compile none of this.
+// runs; elsewhere it does nothing).
 //   - the screen stays portrait (the manifest locks the activity; SDL is told the same, so it
 //     never asks for another orientation);
 //   - the back button reaches the game as a key (Input::kBackKey) instead of closing the
