@@ -9,6 +9,9 @@ namespace maz {
 
 void MergeGridDisplayComponent::Init(std::shared_ptr<MergeGrid> grid) {
     mergeGrid = std::move(grid);
+    // A second Init builds the board anew.
+    for (auto& old : mergeCellList)
+        if (MergeCellDisplayComponent* d = old.Get()) scene().Destroy(&d->gameObject());
     mergeCellList.clear();
     if (!mergeGrid) return;
     for (size_t i = 0; i < mergeGrid->cells.size(); ++i) {
