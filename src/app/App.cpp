@@ -15,6 +15,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/Random.hpp"
+#include "engine/platform/Url.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/sdk/PlatformSdks.hpp"
@@ -193,6 +194,8 @@ int RunApp(int argc, char** argv) {
     if (options.clock) Clock::SetUtc(*options.clock);
 
     if (!AppPlatform::Init(options.headless)) return 1;
+    // Headless runs (tests, scripts) never start a browser: the link's log line is all they leave.
+    if (options.headless) SetUrlOpener([](const std::string&) {});
     UseGameAssets();
     int code = 1;
     {

@@ -1,5 +1,7 @@
 #include "game/GameManager.hpp"
 
+#include "engine/audio/Audio.hpp"
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Prefs.hpp"
@@ -168,6 +170,7 @@ void GameManager::OnSavedStateChanged(const AbstractEvent&) {
 void GameManager::ApplyMusicPreference() {
     MusicPreference music = ReadMusicPreference(PreferenceStore::Global());
     isMusicRunning = music.isMusicRunning;
+    Audio::SetEffectsOn(ReadSoundEffectsPreference(PreferenceStore::Global()));
     AudioSource* source = musicSource();
     if (!source) return;
     if (music.action == MusicPreference::Action::Start) source->Play();

@@ -20,6 +20,10 @@ MusicPreference ReadMusicPreference(const PreferenceStore& prefs) {
     return music;
 }
 
+bool ReadSoundEffectsPreference(const PreferenceStore& prefs) {
+    return prefs.GetInt(SoundEffectsKey, 1) != 0;
+}
+
 void ShowFirstScreen(CommandBus& commandBus, const LegalService& legalService, bool showWorldMap) {
     if (!legalService.HasConsent())
         commandBus.Dispatch(ShowLegalScreenCommand());

@@ -22,6 +22,11 @@ struct MusicPreference {
 // the audio source left as it is.
 MusicPreference ReadMusicPreference(const PreferenceStore& prefs);
 
+// The sound-effects switch, saved under its own key: 0 mutes every effect; no key (or any other
+// value) plays them.
+inline constexpr const char* SoundEffectsKey = "SoundEffectsOn";
+bool ReadSoundEffectsPreference(const PreferenceStore& prefs);
+
 // The legal screen until both confirmations are stored; then the world map when `showWorldMap`
 // is set, else the home screen.
 void ShowFirstScreen(CommandBus& commandBus, const LegalService& legalService, bool showWorldMap);

@@ -12,7 +12,9 @@ bool HyperLinkOpener::OpenLink(const std::string& link) {
         Log::Warning("HyperLinkOpener: ignored a link that is not a web address: \"" + link + "\"");
         return false;
     }
-    return OpenUrl(link);
+    const bool opened = OpenUrl(link);
+    if (opened) Log::Info("link: opened " + link);
+    return opened;
 }
 
 void HyperLinkOpener::OpenLinkAt(Vec2 screen) {

@@ -1,9 +1,11 @@
 #include "ui/SettingsPopupComponent.hpp"
 
+#include "engine/audio/Audio.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/dataprotection/DataProtectionService.hpp"
 #include "game/PopupMessages.hpp"
+#include "game/StartUp.hpp"
 #include "ui/CheckButton.hpp"
 
 namespace maz {
@@ -14,6 +16,7 @@ void SettingsPopupComponent::Start() {
     buttonAnalytics = Find<CheckButton>("Background.PanelAnalytics.CheckButton");
     buttonSocialSDK = Find<CheckButton>("Background.PanelSocialSDK.CheckButton");
     buttonMusic = Find<CheckButton>("Background.PanelMusic.CheckButton");
+    buttonSoundEffects = Find<CheckButton>("Background.PanelSoundEffects.CheckButton");
 
     Ref<SettingsPopupComponent> self(this);
     WireButton(buttonClose.Get(), ButtonFeedback::AtOnce, ButtonRole::Final,
@@ -41,7 +44,24 @@ void SettingsPopupComponent::Start() {
         if (ctx && ctx->dataProtectionService)
             button->SetButtonChecked(ctx->dataProtectionService->IsServiceChecked(box.id));
     }
+    if (CheckButton* effects = buttonSoundEffects.Get()) {
+        effects->onChecked().AddListener([self] {
+            if (SettingsPopupComponent* popup = self.Get()) popup->OnCheckedSoundEffects();
+        });
+        effects->SetButtonChecked(Audio::EffectsOn());
+    }
     Show();
+}
+
+void SettingsPopupComponent::OnCheckedSoundEffects() {
+    CheckButton* effects = buttonSoundEffects.Get();
+    if (!effects) return;
+    const bool on = effects->isButtonChecked();
+    Audio::SetEffectsOn(on);
+    if (UiContext* ctx = context(); ctx && ctx->prefs) {
+        ctx->prefs->SetInt(SoundEffectsKey, on ? 1 : 0);
+        ctx->prefs->Save();
+    }
 }
 
 bool SettingsPopupComponent::OnClickClose() {

@@ -1,8 +1,10 @@
 #include "ui/UIManager.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Log.hpp"
 #include "framework/messaging/CommandBus.hpp"
+#include "game/services/MatchService.hpp"
 #include "ui/MessagePopup.hpp"
 #include "ui/PlayLevelPopupComponent.hpp"
 #include "ui/TamagotchiPopupComponent.hpp"
@@ -86,6 +88,29 @@ void UIManager::Start() {
     _initialized = true;
 }
 
+void UIManager::Update() {
+    if (Input::GetKeyDown("escape")) OnBack();
+}
+
+void UIManager::OnBack() {
+    // The top popup: the last opened that is still open (one that went away on its own is skipped).
+    while (!_openOrder.empty()) {
+        const PopupId id = _openOrder.back();
+        PopupComponent* popup = GetPopup(id);
+        if (!popup) {
+            _popups.erase(id);
+            _openOrder.pop_back();
+            continue;
+        }
+        popup->PressBack();
+        return;
+    }
+    // No popup: in a running match the player is asked whether to give it up.
+    UiContext* ctx = UiContext::Of(scene());
+    if (ctx && ctx->matchService && ctx->matchService->IsMatchRunning() && ctx->commandBus)
+        ctx->commandBus->Dispatch(ShowMatchCancelPopupCommand());
+}
+
 void UIManager::OnDestroy() {
     _subscriptions.Clear();
     _dispatcher = nullptr;
@@ -102,6 +127,7 @@ PopupComponent* UIManager::OpenPopup(PopupId id) {
     PopupComponent* popup = obj ? obj->GetComponent<PopupComponent>() : nullptr;
     if (!popup) Log::Warning("UIManager: template \"" + name + "\" has no popup component");
     _popups[id] = popup;
+    _openOrder.push_back(id);
     return popup;
 }
 
@@ -110,12 +136,14 @@ void UIManager::OnHidePopup(const HidePopupCommand& cmd) {
     if (it == _popups.end()) return;
     Ref<PopupComponent> popup = it->second;
     _popups.erase(it);
+    std::erase(_openOrder, cmd.popupId);
     if (popup) popup->Hide();
 }
 
 void UIManager::OnHideAllPopups(const HideAllPopupsCommand&) {
     auto open = std::move(_popups);
     _popups.clear();
+    _openOrder.clear();
     for (auto& [id, popup] : open)
         if (popup) popup->Hide();
 }

@@ -22,6 +22,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace maz {
 
@@ -63,7 +64,11 @@ public:
     }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // Escape / Android's back: presses the top popup's back button; with no popup open in a running
+    // match, opens the cancel popup; otherwise nothing.
+    void OnBack();
 
     // Command handlers.
     void OnHidePopup(const HidePopupCommand& cmd);
@@ -87,6 +92,7 @@ private:
     PopupComponent* OpenPopup(PopupId id);
 
     std::map<PopupId, Ref<PopupComponent>> _popups;
+    std::vector<PopupId> _openOrder; // the open popups, the last opened last
     CommandDispatcher* _dispatcher = nullptr;
     bool _initialized = false;
 

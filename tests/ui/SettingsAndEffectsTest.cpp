@@ -1,6 +1,8 @@
 // The settings popup's switches, the flying icons and the loading screen's progress.
 #include "UiGameFixture.hpp"
 
+#include "engine/audio/Audio.hpp"
+
 #include "engine/core/SceneLoader.hpp"
 #include "ui/CheckButton.hpp"
 #include "ui/HealthPanelComponent.hpp"
@@ -60,6 +62,26 @@ TEST_F(SettingsAndEffectsTest, SwitchesShowAndStoreTheirStateAndMusicFlipsWithIt
     root = OpenSettings();
     EXPECT_FALSE(Box(root, "PanelAnalytics")->isButtonChecked());
     EXPECT_TRUE(Box(root, "PanelMusic")->isButtonChecked());
+}
+
+TEST_F(SettingsAndEffectsTest, TheSoundEffectsSwitchMutesEffectsUnderItsOwnKeyAndLeavesTheMusic) {
+    Audio::SetEffectsOn(true);
+    GameObject* root = OpenSettings();
+    EXPECT_TRUE(Box(root, "PanelSoundEffects")->isButtonChecked());
+    Click(root, "Background.PanelSoundEffects.CheckButton");
+    EXPECT_FALSE(Audio::EffectsOn());
+    EXPECT_EQ(prefs.GetInt("SoundEffectsOn", -1), 0);
+    EXPECT_FALSE(prefs.HasKey("MusicOn")); // the music's key is its own
+    EXPECT_TRUE(musicCalls.empty());
+    EXPECT_TRUE(services.dataProtectionService.IsServiceChecked(DataProtectionServiceId::MusicOn));
+
+    Click(root, "Background.ButtonClose");
+    Run(PopupComponent::SlideSeconds + 0.1f);
+    root = OpenSettings();
+    EXPECT_FALSE(Box(root, "PanelSoundEffects")->isButtonChecked());
+    Click(root, "Background.PanelSoundEffects.CheckButton");
+    EXPECT_TRUE(Audio::EffectsOn());
+    EXPECT_EQ(prefs.GetInt("SoundEffectsOn", -1), 1);
 }
 
 TEST_F(SettingsAndEffectsTest, CurrencyIconsFlyToTheirPanelOneAfterAnotherAndGoOnArrival) {

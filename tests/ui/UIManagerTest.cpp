@@ -83,5 +83,47 @@ TEST_F(UIManagerTest, PopupsSlideInFrom1600AndOutBeforeTheyAreDestroyed) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(UIManagerTest, EscapeClosesTheTopPopupAsItsCloseButtonWouldOrAsksToLeaveAMatch) {
+    auto escape = [this] {
+        Input::BeginFrame();
+        Input::SetKey("escape", true);
+        Frame();
+        Input::BeginFrame();
+        Input::SetKey("escape", false);
+        Frame();
+    };
+    // Nothing open, no match (the world map): nothing happens.
+    escape();
+    EXPECT_FALSE(ui->IsAnyPopupVisible());
+
+    // Settings over a play-level popup: the later one goes first, each as its close button would.
+    Send(ShowPlayLevelPopupCommand(2));
+    Send(ShowSettingsPopupCommand());
+    Frame();
+    escape();
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::Settings));
+    EXPECT_TRUE(ui->IsPopupOpen(PopupId::PlayLevel));
+    escape();
+    EXPECT_FALSE(ui->IsAnyPopupVisible());
+
+    // In a match with nothing open: the cancel popup; Escape again is its "Play on".
+    StartMatch(3);
+    escape();
+    ASSERT_TRUE(ui->IsPopupOpen(PopupId::MatchCancel));
+    Run(PopupComponent::SlideSeconds);
+    escape();
+    Run(0.6f); // its buttons are pulsed
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchCancel));
+    EXPECT_TRUE(services.matchService.IsMatchRunning());
+
+    // A popup that must be answered keeps Escape from doing anything.
+    Send(ShowMatchDeathPopupCommand());
+    Frame();
+    escape();
+    Run(0.6f);
+    EXPECT_TRUE(ui->IsPopupOpen(PopupId::MatchDeath));
+    EXPECT_FALSE(ui->IsPopupOpen(PopupId::MatchCancel));
+}
+
 } // namespace
 } // namespace maz::test

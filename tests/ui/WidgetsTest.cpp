@@ -1,6 +1,8 @@
 // Check and submit buttons, stars, the progress bar and the link opener.
 #include "UiGameFixture.hpp"
 
+#include <algorithm>
+
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Url.hpp"
 #include "engine/ui/Image.hpp"
@@ -173,7 +175,7 @@ TEST_F(WidgetsTest, TheLinkOpenerOpensOnlyAbsoluteWebAddressesWithAHost) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://maz.game/privacy", "http://example.org"}));
 }
 
-TEST_F(WidgetsTest, ClickingTheLegalTextLinkOpensThePrivacyPage) {
+TEST_F(WidgetsTest, TheLegalTextsTwoLinksOpenThePrivacyAndTheTermsPages) {
     std::vector<std::string> opened;
     SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     Send(ShowLegalPopupCommand());
@@ -183,12 +185,17 @@ TEST_F(WidgetsTest, ClickingTheLegalTextLinkOpensThePrivacyPage) {
     Rect r = RectOf(*text).screenRect();
     opener->OpenLinkAt({r.x + 2, r.y + 2}); // beside the links
     EXPECT_TRUE(opened.empty());
-    // Walk the text until a point hits a link.
-    for (float y = r.y; y < r.y + r.h && opened.empty(); y += 8)
-        for (float x = r.x; x < r.x + r.w && opened.empty(); x += 8)
+    // Walk the text top to bottom, left to right: the privacy link comes first, then the terms.
+    std::vector<std::string> distinct;
+    for (float y = r.y + r.h; y > r.y; y -= 8)
+        for (float x = r.x; x < r.x + r.w; x += 8) {
+            opened.clear();
             opener->OpenLinkAt({x, y});
+            if (!opened.empty() && std::find(distinct.begin(), distinct.end(), opened[0]) == distinct.end())
+                distinct.push_back(opened[0]);
+        }
     SetUrlOpener({});
-    EXPECT_EQ(opened, std::vector<std::string>{"https://maz.game/privacy"});
+    EXPECT_EQ(distinct, (std::vector<std::string>{"https://maz.game/privacy", "https://maz.game/terms"}));
 }
 
 } // namespace

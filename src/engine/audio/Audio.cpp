@@ -25,6 +25,7 @@ struct State {
     unsigned generation = 0;
     std::string root; // empty: <asset root>/audio
     bool musicOn = true;
+    bool effectsOn = true;
     bool paused = false;
     std::vector<HandleTable::Id> channelOwner;
     HandleTable::Id musicOwner;
@@ -166,6 +167,17 @@ void SetMusicOn(bool on) {
 
 bool MusicOn() {
     return S().musicOn;
+}
+
+void SetEffectsOn(bool on) {
+    State& s = S();
+    if (s.effectsOn == on) return;
+    s.effectsOn = on;
+    if (!on && s.backend == Backend::Mixer) Mix_HaltChannel(-1);
+}
+
+bool EffectsOn() {
+    return S().effectsOn;
 }
 
 void SetPaused(bool paused) {

@@ -30,6 +30,11 @@ std::string Root();
 void SetMusicOn(bool on);
 bool MusicOn();
 
+// The sound-effects switch: off stops every effect that plays and starts none (music is apart).
+// Starts on.
+void SetEffectsOn(bool on);
+bool EffectsOn();
+
 // Application pause: pauses or resumes everything that is playing.
 void SetPaused(bool paused);
 

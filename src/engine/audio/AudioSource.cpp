@@ -26,8 +26,10 @@ void AudioSource::StartSound() {
     _startTime = scene().time().time;
     if (IsMusic(_playing)) {
         if (Audio::MusicOn()) AudioBackend::PlayMusic(_playing->native(), loop, volume, HandleId());
-    } else {
+    } else if (Audio::EffectsOn()) {
         _channel = AudioBackend::PlayChunk(_playing->native(), loop, volume, HandleId());
+    } else {
+        _channel = -1;
     }
 }
 

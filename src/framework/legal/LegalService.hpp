@@ -20,7 +20,9 @@ class LegalService {
 public:
     static constexpr const char* PrivacyKey = "legal.privacy";
     static constexpr const char* TermsOfServiceKey = "legal.tos";
+    // The addresses of the two legal pages (settings).
     static constexpr const char* PrivacyUrl = "https://maz.game/privacy";
+    static constexpr const char* TermsOfServiceUrl = "https://maz.game/terms";
 
     LegalService(CommandBus& commandBus, QueryBus& queryBus, EventBus& eventBus, PreferenceStore& prefs);
     LegalService(const LegalService&) = delete;
@@ -35,7 +37,7 @@ public:
 
     // Both answer the privacy-policy page (one page covers both).
     std::string GetPrivaryUrl() const { return PrivacyUrl; }
-    std::string GetTermsOfServiceUrl() const { return PrivacyUrl; }
+    std::string GetTermsOfServiceUrl() const { return TermsOfServiceUrl; }
 
     void ConfirmPrivacyCommandHandler(const AbstractCommand& cmd);
     void ConfirmTermsOfServiceCommandHandler(const AbstractCommand& cmd);

@@ -22,13 +22,12 @@ GameObject* BuildLegalPopup(Scene& scene, GameObject* parent) {
     TitleRibbon(scene, background, 500, "Welcome!");
     MakeImage(scene, background, "Logo", "logo", {0, 300}, {560, 262})->preserveAspect = true;
 
-    const std::string url = LegalService::PrivacyUrl;
-    const std::string link = "<color=#1f78c8><link=\"" + url + "\">";
-    Text* legal =
-        MakeText(scene, background, "LegalText",
-                 "Before you play, please read our " + link + "privacy policy</link></color> and our " +
-                     link + "terms of service</link></color>.",
-                 {0, 30}, {800, 240}, 44);
+    auto link = [](const std::string& url) { return "<color=#1f78c8><link=\"" + url + "\">"; };
+    Text* legal = MakeText(scene, background, "LegalText",
+                           "Before you play, please read our " + link(LegalService::PrivacyUrl) +
+                               "privacy policy</link></color> and our " +
+                               link(LegalService::TermsOfServiceUrl) + "terms of service</link></color>.",
+                           {0, 30}, {800, 240}, 44);
     legal->raycastTarget = true; // takes the clicks on its links
     legal->gameObject().AddComponent<HyperLinkOpener>();
 

@@ -24,7 +24,9 @@ GameObject* Panel(Scene& scene, GameObject* background, const char* name) {
 
 GameObject* BuildPlayLevelPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "PlayLevelPopup");
-    root->AddComponent<PlayLevelPopupComponent>()->goalTemplate = "PlayLevelGoal";
+    auto* popup = root->AddComponent<PlayLevelPopupComponent>();
+    popup->goalTemplate = "PlayLevelGoal";
+    popup->backButtonPath = "Background.ButtonClose";
     GameObject* background = PopupBackground(scene, root, WindowSize);
 
     GameObject* play = Panel(scene, background, "PanelPlay");

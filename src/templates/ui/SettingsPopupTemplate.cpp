@@ -1,4 +1,4 @@
-// The settings popup: music and the three data-protection switches.
+// The settings popup: music, sound effects and the three data-protection switches.
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -29,14 +29,15 @@ void Row(Scene& scene, GameObject* background, const char* name, const char* lab
 
 GameObject* BuildSettingsPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "SettingsPopup");
-    root->AddComponent<SettingsPopupComponent>();
-    const Vec2 size{900, 1160};
+    root->AddComponent<SettingsPopupComponent>()->backButtonPath = "Background.ButtonClose";
+    const Vec2 size{900, 1370};
     GameObject* background = PopupBackground(scene, root, size, "popup_bg_blue");
-    TitleRibbon(scene, background, 500, "Settings");
-    Row(scene, background, "PanelMusic", "Music", "Play the music", 280);
-    Row(scene, background, "PanelCloudServices", "Cloud services", "Keep progress online", 70);
-    Row(scene, background, "PanelAnalytics", "Analytics", "Help us improve (next start)", -140);
-    Row(scene, background, "PanelSocialSDK", "Social features", "Share level results", -350);
+    TitleRibbon(scene, background, 605, "Settings");
+    Row(scene, background, "PanelMusic", "Music", "Play the music", 385);
+    Row(scene, background, "PanelSoundEffects", "Sound effects", "Play the sounds", 175);
+    Row(scene, background, "PanelCloudServices", "Cloud services", "Keep progress online", -35);
+    Row(scene, background, "PanelAnalytics", "Analytics", "Help us improve (next start)", -245);
+    Row(scene, background, "PanelSocialSDK", "Social features", "Share level results", -455);
     MakeButton(scene, background, "ButtonClose", "btn_close", {size.x / 2 - 50, size.y / 2 - 50}, {120, 120},
                "");
     return root;
