@@ -21,11 +21,10 @@ Button* BackKeyComponent::Target() const {
     const UIManager* ui = gameObject().GetComponent<UIManager>();
     if (!ui) return nullptr;
     if (ui->IsAnyPopupVisible()) {
-        for (int i = 0; i < PopupCount; ++i)
-            if (PopupComponent* popup = ui->GetPopup(static_cast<PopupId>(i)))
-                if (Button* close = Usable(popup->gameObject().FindDotted("Background.ButtonClose")))
-                    return close;
-        return nullptr;
+        // Only the popup on top answers: a popup that must be answered keeps the key from closing
+        // the one under it.
+        PopupComponent* top = ui->TopPopup();
+        return top ? Usable(top->gameObject().FindDotted("Background.ButtonClose")) : nullptr;
     }
     if (PanelComponent* header = ui->GetPanel<PanelComponent>(PanelId::MatchHeader))
         if (header->gameObject().activeInHierarchy())
@@ -34,11 +33,13 @@ Button* BackKeyComponent::Target() const {
 }
 
 void BackKeyComponent::Update() {
-    if (!Input::GetKeyDown(Input::kBackKey)) return;
+    // Escape is the desktop's back key; with no way back in the game it does nothing.
+    const bool back = Input::GetKeyDown(Input::kBackKey);
+    if (!back && !Input::GetKeyDown("escape")) return;
     const UIManager* ui = gameObject().GetComponent<UIManager>();
     if (Button* b = Target())
         b->OnPointerClick(0);
-    else if (ui && !ui->IsAnyPopupVisible())
+    else if (back && ui && !ui->IsAnyPopupVisible())
         SystemBack(); // no way back in the game: the phone's own back (to the background)
 }
 

@@ -9,14 +9,6 @@
 
 namespace maz {
 
-bool PopupComponent::PressBack() {
-    if (backButtonPath.empty() || _hiding) return false;
-    Button* button = Find<Button>(backButtonPath);
-    if (!button || !button->isActiveAndEnabled() || !button->interactable()) return false;
-    button->onClick.Invoke();
-    return true;
-}
-
 std::string PopupComponent::LevelTitle(int level) {
     return "Level " + std::to_string(level);
 }

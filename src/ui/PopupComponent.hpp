@@ -40,13 +40,6 @@ public:
     void Hide();
     virtual void OnShowComplete() {}
 
-    // The button Escape (Android's back) presses on this popup when it is the top one, below the
-    // popup's root ("Background.ButtonClose"); empty: the popup must be answered (legal consent,
-    // a reward, a death) and the key does nothing.
-    std::string backButtonPath;
-    // Presses that button as a tap would; false when there is none to press.
-    bool PressBack();
-
     bool isHiding() const { return _hiding; }
     // A final button has acted (or the popup was told to hide).
     bool hasActed() const { return _acted; }

@@ -88,27 +88,10 @@ void UIManager::Start() {
     _initialized = true;
 }
 
-void UIManager::Update() {
-    if (Input::GetKeyDown("escape")) OnBack();
-}
-
-void UIManager::OnBack() {
-    // The top popup: the last opened that is still open (one that went away on its own is skipped).
-    while (!_openOrder.empty()) {
-        const PopupId id = _openOrder.back();
-        PopupComponent* popup = GetPopup(id);
-        if (!popup) {
-            _popups.erase(id);
-            _openOrder.pop_back();
-            continue;
-        }
-        popup->PressBack();
-        return;
-    }
-    // No popup: in a running match the player is asked whether to give it up.
-    UiContext* ctx = UiContext::Of(scene());
-    if (ctx && ctx->matchService && ctx->matchService->IsMatchRunning() && ctx->commandBus)
-        ctx->commandBus->Dispatch(ShowMatchCancelPopupCommand());
+PopupComponent* UIManager::TopPopup() const {
+    for (auto it = _openOrder.rbegin(); it != _openOrder.rend(); ++it)
+        if (PopupComponent* popup = GetPopup(*it)) return popup;
+    return nullptr;
 }
 
 void UIManager::OnDestroy() {

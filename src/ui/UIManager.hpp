@@ -64,11 +64,9 @@ public:
     }
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
-    // Escape / Android's back: presses the top popup's back button; with no popup open in a running
-    // match, opens the cancel popup; otherwise nothing.
-    void OnBack();
+    // The popup opened last of those still open (the one on top), nullptr when none is.
+    PopupComponent* TopPopup() const;
 
     // Command handlers.
     void OnHidePopup(const HidePopupCommand& cmd);

@@ -83,7 +83,7 @@ TEST_F(UIManagerTest, PopupsSlideInFrom1600AndOutBeforeTheyAreDestroyed) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(UIManagerTest, EscapeClosesTheTopPopupAsItsCloseButtonWouldOrAsksToLeaveAMatch) {
+TEST_F(UIManagerTest, EscapeClosesTheTopPopupAsItsCloseButtonWouldAndNothingElse) {
     auto escape = [this] {
         Input::BeginFrame();
         Input::SetKey("escape", true);
@@ -106,9 +106,10 @@ TEST_F(UIManagerTest, EscapeClosesTheTopPopupAsItsCloseButtonWouldOrAsksToLeaveA
     escape();
     EXPECT_FALSE(ui->IsAnyPopupVisible());
 
-    // In a match with nothing open: the cancel popup; Escape again is its "Play on".
+    // The cancel popup (in a match with nothing open Escape presses the header's cancel button,
+    // which opens it: e2e/death.txt): Escape is its "Play on".
     StartMatch(3);
-    escape();
+    Send(ShowMatchCancelPopupCommand());
     ASSERT_TRUE(ui->IsPopupOpen(PopupId::MatchCancel));
     Run(PopupComponent::SlideSeconds);
     escape();

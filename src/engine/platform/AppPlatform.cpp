@@ -17,8 +17,6 @@ bool Init(bool headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0); // 0: keep a value the caller set
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    // Android: the back key comes to the game (as Escape) instead of closing the activity.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return false;

@@ -12,8 +12,7 @@ using namespace UiBuild;
 
 GameObject* BuildMatchCancelPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "MatchCancelPopup");
-    // Back means "Play on".
-    root->AddComponent<MatchCancelPopup>()->backButtonPath = "Background.ButtonClose";
+    root->AddComponent<MatchCancelPopup>();
     GameObject* background = PopupBackground(scene, root, {880, 860});
     TitleRibbon(scene, background, 360, "Level 1");
     MakeImage(scene, background, "Icon", "icon_map", {0, 170}, {160, 160});

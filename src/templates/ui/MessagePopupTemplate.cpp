@@ -12,7 +12,7 @@ using namespace UiBuild;
 
 GameObject* BuildMessagePopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "MessagePopup");
-    root->AddComponent<MessagePopup>()->backButtonPath = "Background.ButtonClose";
+    root->AddComponent<MessagePopup>();
     GameObject* background = PopupBackground(scene, root, {900, 900});
     TitleRibbon(scene, background, 380, "");
     MakeText(scene, background, "Text", "", {0, 40}, {780, 480}, 40, Ink);

@@ -24,9 +24,7 @@ GameObject* Panel(Scene& scene, GameObject* background, const char* name) {
 
 GameObject* BuildPlayLevelPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "PlayLevelPopup");
-    auto* popup = root->AddComponent<PlayLevelPopupComponent>();
-    popup->goalTemplate = "PlayLevelGoal";
-    popup->backButtonPath = "Background.ButtonClose";
+    root->AddComponent<PlayLevelPopupComponent>()->goalTemplate = "PlayLevelGoal";
     GameObject* background = PopupBackground(scene, root, WindowSize);
 
     GameObject* play = Panel(scene, background, "PanelPlay");

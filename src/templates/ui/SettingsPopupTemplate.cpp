@@ -29,7 +29,7 @@ void Row(Scene& scene, GameObject* background, const char* name, const char* lab
 
 GameObject* BuildSettingsPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "SettingsPopup");
-    root->AddComponent<SettingsPopupComponent>()->backButtonPath = "Background.ButtonClose";
+    root->AddComponent<SettingsPopupComponent>();
     const Vec2 size{900, 1370};
     GameObject* background = PopupBackground(scene, root, size, "popup_bg_blue");
     TitleRibbon(scene, background, 605, "Settings");

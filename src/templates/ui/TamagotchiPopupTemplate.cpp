@@ -15,7 +15,7 @@ using namespace UiBuild;
 
 GameObject* BuildTamagotchiPopup(Scene& scene, GameObject* parent) {
     GameObject* root = PopupRoot(scene, parent, "TamagotchiPopup");
-    root->AddComponent<TamagotchiPopupComponent>()->backButtonPath = "Background.ButtonClose";
+    root->AddComponent<TamagotchiPopupComponent>();
     const Vec2 size{900, 1180};
     GameObject* background = PopupBackground(scene, root, size);
     TitleRibbon(scene, background, 510, "Companion");
