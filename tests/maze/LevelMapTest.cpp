@@ -2,6 +2,8 @@
 #include "maze/level/LevelChecker.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -109,6 +111,9 @@ TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
         {"no coin", {player, exit}, "at least one \"Coin\""},
         {"lonely portal", {player, exit, coin, {2, 1, "Portal", {{"signalType", "BLUE"}}}}, "come in pairs"},
         {"hero in a hedge", {{0, 0, "Player", {}}, exit, coin}, "does not stand on floor"},
+        {"door along the corridor",
+         {player, exit, coin, {2, 1, "Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"}}}},
+         "object 4 (Door): orientation HORIZONTAL does not fit its gap (needs hedge left and right"},
     };
     for (const Case& c : cases) {
         auto r = Parse(kCorridor, c.objs);
@@ -120,6 +125,16 @@ TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
         EXPECT_NE(all.find("test.tmj"), std::string::npos) << "errors name the map";
     }
     EXPECT_FALSE(ParseLevelMap("{not json", "broken.tmj", ".").ok());
+}
+
+TEST(LevelMap, BrokenJsonAndMisSizedLayersSayWhereAndHowMuch) {
+    auto one = [](const LevelLoadResult& r) { return r.errors.empty() ? std::string() : r.errors[0]; };
+    EXPECT_EQ(one(ParseLevelMap("{\n  \"width\": 7,\n  \"height\": ,\n}", "broken.tmj", ".")),
+              "broken.tmj: not valid JSON (line 3, column 13)");
+    json map = json::parse(MakeMap(kCorridor, {{1, 1, "Player", {}}}));
+    map["layers"][0]["data"].erase(map["layers"][0]["data"].begin());
+    EXPECT_EQ(one(ParseLevelMap(map.dump(), "short.tmj", ".")),
+              "short.tmj: layer \"Floor\" has 20 tiles, expected 21 (7 x 3)");
 }
 
 TEST(LevelMap, WronglyTypedOrHugeFieldsAreRefusedNamingTheField) {
@@ -260,6 +275,14 @@ TEST(LevelChecker, PortalsCarryTheHeroAndCoinsBehindWallsAreReported) {
     auto r1 = CheckLevel(*walled.map);
     EXPECT_FALSE(r1.exitReachable);
     EXPECT_EQ(r1.unreachableCoins, (std::vector<int>{4}));
+    // Named as Tiled shows them: the name and the id.
+    json named = json::parse(MakeMap(grid, objs));
+    named["layers"][2]["objects"][3]["name"] = "Coin_far";
+    auto r2 = CheckLevel(*ParseLevelMap(named.dump(), "test.tmj", ".").map);
+    ASSERT_FALSE(r2.problems.empty());
+    EXPECT_NE(std::find(r2.problems.begin(), r2.problems.end(),
+                        "test.tmj: coin \"Coin_far\" (object 4) cannot be reached"),
+              r2.problems.end());
     objs.push_back({3, 1, "Portal", {{"signalType", "GREEN"}}});
     objs.push_back({5, 1, "Portal", {{"signalType", "GREEN"}}});
     auto linked = Parse(grid, objs);

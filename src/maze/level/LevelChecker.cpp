@@ -362,13 +362,19 @@ LevelCheckResult CheckLevel(const LevelMap& map, size_t maxStates) {
             }
         }
     }
-    for (int id : result.unreachableCoins)
-        result.problems.push_back(name + ": coin (object " + std::to_string(id) + ") cannot be reached");
+    // Objects by their name in Tiled (what a designer searches for) and their id.
+    auto named = [](const LevelPiece& p) {
+        return (p.name.empty() ? std::string() : "\"" + p.name + "\" ") + "(object " + std::to_string(p.id) +
+               ")";
+    };
+    for (const LevelPiece& p : map.pieces)
+        for (int id : result.unreachableCoins)
+            if (p.id == id) result.problems.push_back(name + ": coin " + named(p) + " cannot be reached");
     for (const LevelPiece& p : map.pieces)
         for (int id : result.unreachablePickups)
             if (p.id == id)
                 result.problems.push_back(name + ": " + (p.className == "Weapon" ? "weapon" : "armour") +
-                                          " (object " + std::to_string(id) + ") cannot be reached");
+                                          " " + named(p) + " cannot be reached");
     return result;
 }
 

@@ -566,8 +566,25 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         r.errors.push_back(mapName + ": " + why);
         return r;
     };
-    json doc = json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
+    json doc;
+    try {
+        doc = json::parse(jsonText);
+    } catch (const json::parse_error& e) {
+        // Where it broke, as an editor counts: line and column of the byte the parser stopped at.
+        const size_t at = std::min(static_cast<size_t>(e.byte > 0 ? e.byte - 1 : 0), jsonText.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < at; ++i) {
+            if (jsonText[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return fail("not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) +
+                    ")");
+    }
+    if (!doc.is_object()) return fail("not valid JSON (the file is not one JSON object)");
     Fields f(r.errors, mapName);
     if (f.String(doc, "orientation", "orthogonal", "") != "orthogonal")
         return fail("only orthogonal maps are supported");
@@ -627,7 +644,11 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
             if (f.String(layer, "encoding", "csv", where) != "csv")
                 return fail(where + " must use CSV tile layer format (Map > Map Properties)");
             const json* data = f.Array(layer, "data", where);
-            if (!data || data->size() != n) return fail(where + " has no tile data of the map's size");
+            if (!data) return fail(where + " has no tile data");
+            if (data->size() != n)
+                return fail(where + " has " + std::to_string(data->size()) + " tiles, expected " +
+                            std::to_string(n) + " (" + std::to_string(map.width) + " x " +
+                            std::to_string(map.height) + ")");
             for (int row = 0; row < map.height; ++row)
                 for (int x = 0; x < map.width; ++x) {
                     // Tiled rows go top to bottom; ours bottom to top.
@@ -759,6 +780,27 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         if (!beacons.count(b->Get("targetBeacon")))
             whole("object " + std::to_string(b->id) + " (Beacon): field \"targetBeacon\" = \"" +
                   b->Get("targetBeacon") + "\": no beacon has that number");
+    // A door fills a gap in a hedge: a HORIZONTAL one a gap in a row (hedge left and right), a
+    // VERTICAL one a gap in a column (hedge above and below). The map's edge counts as hedge.
+    auto wall = [&](int x, int y) {
+        const CellKind k = map.Cell(x, y);
+        return !map.InBounds(x, y) || k == CellKind::Hedge;
+    };
+    for (const char* doorClass : {"Door", "ExitDoor"})
+        for (auto* d : map.FindAll(doorClass)) {
+            const std::string o = d->Get("orientation");
+            const int x = d->cellX, y = d->cellY;
+            const bool fits = o == "HORIZONTAL" ? wall(x - 1, y) && wall(x + 1, y)
+                              : o == "VERTICAL" ? wall(x, y - 1) && wall(x, y + 1)
+                                                : true;
+            if (!fits)
+                r.errors.push_back(mapName + ": object " + std::to_string(d->id) +
+                                   (d->name.empty() ? "" : " \"" + d->name + "\"") + " (" + doorClass +
+                                   "): orientation " + o + " does not fit its gap (" +
+                                   (o == "HORIZONTAL" ? "needs hedge left and right of it; VERTICAL?"
+                                                      : "needs hedge above and below it; HORIZONTAL?") +
+                                   ")");
+        }
     if (const LevelPiece* hero = map.FindFirst("Player"))
         if (map.Cell(hero->cellX, hero->cellY) != CellKind::Floor)
             r.errors.push_back(mapName + ": object " + std::to_string(hero->id) +

@@ -30,7 +30,8 @@ void PlayerOxygenComponent::Update() {
     if (TextMesh* t = oxygenText.Get()) {
         int shown = currentOxygen > 0 ? static_cast<int>(std::ceil(currentOxygen)) : 0;
         t->text = "O2 " + std::to_string(shown);
-        t->color = currentOxygen > 30 ? Color::Hex(0x9fe0f7) : Color::Hex(0xe8544e);
+        // Deep blue, deep red when low: both read on the light sand.
+        t->color = currentOxygen > 30 ? Color::Hex(0x1d5fa6) : Color::Hex(0xb3261e);
     }
 }
 

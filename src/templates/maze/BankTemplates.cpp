@@ -56,7 +56,7 @@ GameObject* BuildDisplay(Scene& s, GameObject* parent) {
         GameObject* amount = CreateUIObject(s, "Amount", item);
         RectOf(*amount).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {0, 4});
         auto* text = amount->AddComponent<Text>();
-        text->fontSize = 28;
+        text->fontSize = 34;
         text->bold = true;
         text->color = Color::Hex(0x3b2a35);
         text->raycastTarget = false;

@@ -60,10 +60,10 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
 
     GameObject* label = kit::Child(s, hero, "HealthText", {0, -11.5f, -0.02f});
     auto* text = label->AddComponent<TextMesh>();
-    text->fontSize = 4;
+    text->fontSize = 4.5f;
     text->bold = true;
-    text->color = Color::Hex(0xfff4dc);
-    text->sortingLayer = 6; // over the hedge in front
+    text->color = Color::Hex(0x3b2a35); // dark ink: the floor under it is light sand
+    text->sortingLayer = 6;             // over the hedge in front
     pc->healthText = text;
 
     for (int i = 0; i < 5; ++i) {
@@ -103,7 +103,7 @@ void ConfigureHero(GameObject& g, const LevelPiece& p) {
         GameObject* label = g.scene().CreateObject("OxygenText", &g);
         label->transform().SetLocalPosition({0, -17.5f, -0.02f});
         auto* text = label->AddComponent<TextMesh>();
-        text->fontSize = 4;
+        text->fontSize = 4.5f;
         text->bold = true;
         text->sortingLayer = 6;
         oxygen->oxygenText = text;
