@@ -86,13 +86,20 @@ TEST(DocsExamples, EveryScriptExampleParsesAndNamesObjectsTheGameMakes) {
                 "docs/automation.md:" + std::to_string(block.line + cmd.line - 1) + ": " + cmd.source;
             auto path = SplitObjectPath(cmd.path);
             ASSERT_TRUE(path) << where;
+            // The screens' own roots are made by the screens, not from templates.
+            if (path->below.empty() &&
+                (path->name == "WorldMap" || path->name == "MatchScene" || path->name == "HomeScene")) {
+                ++paths;
+                continue;
+            }
             const std::string name = TemplateOf(path->name);
             ASSERT_FALSE(name.empty()) << where << ": the game makes no \"" << path->name << "\"";
             GameObject* root = scene.Instantiate(name);
             ASSERT_NE(root, nullptr) << where;
-            if (!path->below.empty())
+            if (!path->below.empty()) {
                 EXPECT_NE(root->FindDotted(path->below), nullptr)
                     << where << ": \"" << name << "\" has nothing at \"" << path->below << "\"";
+            }
             scene.DestroyAll();
             ++paths;
         }

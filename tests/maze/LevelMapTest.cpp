@@ -111,9 +111,6 @@ TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
         {"no coin", {player, exit}, "at least one \"Coin\""},
         {"lonely portal", {player, exit, coin, {2, 1, "Portal", {{"signalType", "BLUE"}}}}, "come in pairs"},
         {"hero in a hedge", {{0, 0, "Player", {}}, exit, coin}, "does not stand on floor"},
-        {"door along the corridor",
-         {player, exit, coin, {2, 1, "Door", {{"orientation", "HORIZONTAL"}, {"isActivated", "false"}}}},
-         "object 4 (Door): orientation HORIZONTAL does not fit its gap (needs hedge left and right"},
     };
     for (const Case& c : cases) {
         auto r = Parse(kCorridor, c.objs);

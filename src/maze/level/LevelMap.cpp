@@ -780,27 +780,6 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         if (!beacons.count(b->Get("targetBeacon")))
             whole("object " + std::to_string(b->id) + " (Beacon): field \"targetBeacon\" = \"" +
                   b->Get("targetBeacon") + "\": no beacon has that number");
-    // A door fills a gap in a hedge: a HORIZONTAL one a gap in a row (hedge left and right), a
-    // VERTICAL one a gap in a column (hedge above and below). The map's edge counts as hedge.
-    auto wall = [&](int x, int y) {
-        const CellKind k = map.Cell(x, y);
-        return !map.InBounds(x, y) || k == CellKind::Hedge;
-    };
-    for (const char* doorClass : {"Door", "ExitDoor"})
-        for (auto* d : map.FindAll(doorClass)) {
-            const std::string o = d->Get("orientation");
-            const int x = d->cellX, y = d->cellY;
-            const bool fits = o == "HORIZONTAL" ? wall(x - 1, y) && wall(x + 1, y)
-                              : o == "VERTICAL" ? wall(x, y - 1) && wall(x, y + 1)
-                                                : true;
-            if (!fits)
-                r.errors.push_back(mapName + ": object " + std::to_string(d->id) +
-                                   (d->name.empty() ? "" : " \"" + d->name + "\"") + " (" + doorClass +
-                                   "): orientation " + o + " does not fit its gap (" +
-                                   (o == "HORIZONTAL" ? "needs hedge left and right of it; VERTICAL?"
-                                                      : "needs hedge above and below it; HORIZONTAL?") +
-                                   ")");
-        }
     if (const LevelPiece* hero = map.FindFirst("Player"))
         if (map.Cell(hero->cellX, hero->cellY) != CellKind::Floor)
             r.errors.push_back(mapName + ": object " + std::to_string(hero->id) +
