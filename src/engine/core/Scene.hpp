@@ -79,8 +79,12 @@ public:
     // A component is about to be destroyed (after its OnDisable/OnDestroy).
     virtual void OnComponentDestroyed(Component& /*c*/) {}
 
+    // Its place within a frame phase (see SystemOrder); set by the scene when it makes the system.
+    int order() const { return _order; }
+
 private:
     friend class Scene;
+    void SetOrder(int order) { _order = order; }
     Scene& _scene;
     int _order = SystemOrder::Game;
 };
@@ -162,10 +166,10 @@ public:
         if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
-        sys->_order = SystemOrderOf<T>();
+        sys->SetOrder(SystemOrderOf<T>());
         _systemIndex.emplace(std::type_index(typeid(T)), sys.get());
-        auto at = std::upper_bound(_systems.begin(), _systems.end(), sys->_order,
-                                   [](int order, const auto& s) { return order < s->_order; });
+        auto at = std::upper_bound(_systems.begin(), _systems.end(), sys->order(),
+                                   [](int order, const auto& s) { return order < s->order(); });
         _systems.insert(at, std::move(sys));
         return ref;
     }
