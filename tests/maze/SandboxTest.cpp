@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "MazeTestSupport.hpp"
 
 #include "engine/render/Graphics.hpp"
@@ -47,7 +49,10 @@ TEST_F(Sandbox, RendersALevelMidPlay) {
     Input::SetStickOverride({0, 0}, false);
     Frames(20);
     RenderScene(scene, *g);
-    std::string file = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + "maze_level_" + level + ".png";
+    // Named per process: several checkouts may run this test at once on one machine.
+    std::string file =
+        dir ? std::string(dir) + "/maze_level_" + level + ".png"
+            : ::testing::TempDir() + "maze_level_" + level + "_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(g->SaveScreenshot(file));
     EXPECT_GT(scene.System<RenderSystem>().lastFrame().drawn, 20);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
