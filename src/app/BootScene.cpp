@@ -17,6 +17,7 @@
 #include "game/screens/GameScreens.hpp"
 #include "maze/MAZGameComponent.hpp"
 #include "maze/MAZManager.hpp"
+#include "skills/missions/DailyMissionManager.hpp"
 #include "templates/game/GameTemplates.hpp"
 #include "templates/maze/MazeTemplates.hpp"
 #include "templates/merge/MergeTemplates.hpp"
@@ -74,7 +75,7 @@ void BuildBootScene(Scene& scene, const BootOptions& options) {
     // Managers the maze host finds by name when it is created.
     Named(scene, "FightManager", Tags::FightManager)->AddComponent<FightManager>();
     Named(scene, "DungeonManager", Tags::DungeonManager)->AddComponent<DungeonManager>();
-    Named(scene, "DailyMissionManager", Tags::DailyMissionManager);
+    Named(scene, "DailyMissionManager", Tags::DailyMissionManager)->AddComponent<DailyMissionManager>();
     Named(scene, "PlayerManager", Tags::PlayerManager)->AddComponent<PlayerManager>();
 
     GameObject* canvasObj = CreateUIObject(scene, "MAZCanvas");

@@ -29,7 +29,8 @@ void genTiles();
 void genChars();
 void genEffects();
 void genUi();
-void genMeta(); // bank, merge, skills, fight, dungeon
+void genMeta();      // bank, merge, skills, fight, dungeon
+void genSkillsArt(); // skill menu rows, daily missions
 void genItems();
 void genWorld(); // world map, home, legal, intro
 void genSounds(const std::string& root);

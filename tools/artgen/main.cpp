@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     art::genEffects();
     art::genUi();
     art::genMeta();
+    art::genSkillsArt();
     art::genItems();
     art::genWorld();
 

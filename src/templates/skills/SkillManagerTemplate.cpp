@@ -12,6 +12,7 @@ namespace maz {
 void RegisterSkillTemplates() {
     skill_templates::RegisterSkillManager();
     skill_templates::RegisterSkillMenu();
+    skill_templates::RegisterMissions();
 }
 
 namespace skill_templates {

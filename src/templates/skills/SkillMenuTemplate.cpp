@@ -31,7 +31,8 @@ Text* Label(Scene& s, GameObject* parent, const std::string& name, const std::st
 
 GameObject* BuildBar(Scene& s, GameObject* parent, const std::string& name, float y) {
     GameObject* row =
-        &MakeImage(s, parent, name, "panel_white", {0, y}, {kRowWidth, kRowHeight})->gameObject();
+        &MakeImage(s, parent, name, "MAZ/Images/UI/Skill/skill_row_bg", {0, y}, {kRowWidth, kRowHeight})
+             ->gameObject();
     auto* bar = row->AddComponent<SkillBarComponent>();
     Image* icon = MakeImage(s, row, "TypeIcon", "MAZ/Images/UI/Skill/ico_skill01", {-400, 34}, {110, 110});
     icon->preserveAspect = true;
