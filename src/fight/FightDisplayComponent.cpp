@@ -108,6 +108,15 @@ void FightDisplayComponent::ShowAttackButton(bool show) {
     if (GameObject* b = AttackButton.Get()) b->SetActive(show);
 }
 
+void FightHitEffectComponent::Start() {
+    gameObject().transform().SetLocalScale({0.4f, 0.4f, 1});
+    Ref<GameObject> self(&gameObject());
+    Tween::Scale(&gameObject(), 1.3f, 0.35f).SetEase(Ease::OutQuad).OnComplete([self] {
+        if (GameObject* g = self.Get()) g->scene().Destroy(g);
+    });
+    if (Image* i = burst.Get()) Tween::Fade(i, 0.0f, 0.35f);
+}
+
 void FightDamageComponent::Init(int value) {
     if (Text* t = amount.Get()) t->SetText(std::to_string(value));
     auto* rect = gameObject().GetComponent<RectTransform>();

@@ -49,6 +49,14 @@ public:
     void ShowAttackButton(bool show);
 };
 
+// The burst where a strike lands: it grows and fades, then removes itself.
+class FightHitEffectComponent : public Component {
+    MAZ_COMPONENT(FightHitEffectComponent, Component)
+public:
+    Ref<Image> burst;
+    void Start() override;
+};
+
 class FightDamageComponent : public Component {
     MAZ_COMPONENT(FightDamageComponent, Component)
 public:

@@ -158,9 +158,10 @@ bool FightManager::Strike(Character& attacker, Character& defender, bool byHero)
     if (d && Scene::HasTemplate(attackDamageValue)) {
         GameObject* at = (byHero ? d->playerAttackAnimationLocation : d->enemyAttackAnimationLocation).Get();
         if (at) {
-            if (!attacker.Weapon.attackAnimation.empty() &&
-                Scene::HasTemplate(attacker.Weapon.attackAnimation))
-                scene().Instantiate(attacker.Weapon.attackAnimation, at);
+            const std::string& effect = Scene::HasTemplate(attacker.Weapon.attackAnimation)
+                                            ? attacker.Weapon.attackAnimation
+                                            : hitEffect;
+            if (Scene::HasTemplate(effect)) scene().Instantiate(effect, at);
             if (GameObject* number = scene().Instantiate(attackDamageValue, at)) {
                 if (auto* rect = number->GetComponent<RectTransform>())
                     rect->SetAnchoredPosition({Random::Range(-60.0f, 60.0f), Random::Range(-36.0f, 36.0f)});

@@ -39,6 +39,7 @@ public:
     std::string fightLostPopUp = "Fight/FightLostPopUp";
     std::string surrenderPopUp = "Fight/SurrenderPopUp";
     std::string attackDamageValue = "Fight/FightDamage";
+    std::string hitEffect = "Fight/HitEffect"; // where a weapon names no attack animation of its own
     float startDelaySeconds = 2;
 
     static FightManager* Find(const Scene& scene);

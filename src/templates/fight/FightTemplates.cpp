@@ -116,6 +116,16 @@ GameObject* BuildFightDamage(Scene& s, GameObject* parent) {
     return g;
 }
 
+GameObject* BuildHitEffect(Scene& s, GameObject* parent) {
+    GameObject* g = Box(s, parent, "HitEffect", {0, 0}, {220, 220});
+    auto* fx = g->AddComponent<FightHitEffectComponent>();
+    Image* burst = MakeImage(s, g, "Burst", "flare", {0, 0}, {220, 220}, Color::Hex(0xffd27a));
+    burst->color = Color::Hex(0xffb347);
+    burst->raycastTarget = false;
+    fx->burst = burst;
+    return g;
+}
+
 GameObject* BuildFightWonPopUp(Scene& s, GameObject* parent) {
     GameObject* root = PopupRoot(s, parent, "FightWonPopUp");
     auto* popup = root->AddComponent<FightWonPopUpComponent>();
@@ -252,6 +262,7 @@ void RegisterFightTemplates() {
     UseGameAssets();
     Scene::RegisterTemplate("Fight/FightDisplay", BuildFightDisplay);
     Scene::RegisterTemplate("Fight/FightDamage", BuildFightDamage);
+    Scene::RegisterTemplate("Fight/HitEffect", BuildHitEffect);
     Scene::RegisterTemplate("Fight/FightWonPopUp", BuildFightWonPopUp);
     Scene::RegisterTemplate("Fight/FightLostPopUp", BuildFightLostPopUp);
     Scene::RegisterTemplate("Fight/SurrenderPopUp", BuildSurrenderPopUp);
