@@ -70,9 +70,7 @@ Routine FightManager::StartMazeFight(Ref<EnemyComponent> enemyRef) {
     _enemyComponent = enemyRef;
     _currentDungeonBoss.reset();
     _isFightStarted = false;
-    Vec3 at{0, 0, 0};
-    if (GameObject* hero = scene().FindWithTag(Tags::Player)) at = hero->transform().position();
-    MakeDisplay(at);
+    MakeDisplay();
     _isPlayerAttackReady = _isEnemyAttackReady = false;
     if (EnemyComponent* e = enemyRef.Get()) SetUpFighters(e->bossDefinition);
     co_await Seconds(startDelaySeconds);
@@ -90,15 +88,13 @@ void FightManager::StartFightInDungeon(const BossDefinition& boss) {
     _isFightStarted = false;
     _currentDungeonBoss = boss;
     _enemyComponent.Reset();
-    Vec3 at{0, 0, 0};
-    if (GameObject* d = scene().FindWithTag(Tags::DungeonManager)) at = d->transform().position();
-    MakeDisplay(at);
+    MakeDisplay();
     _isPlayerAttackReady = _isEnemyAttackReady = false;
     SetUpFighters(boss);
     _isFightStarted = true;
 }
 
-void FightManager::MakeDisplay(Vec3) {
+void FightManager::MakeDisplay() {
     // The screen is an overlay on the maze canvas, so it reads the same on every phone whatever
     // the camera's zoom.
     GameObject* screen = Scene::HasTemplate(display) ? scene().Instantiate(display, Canvas()) : nullptr;

@@ -78,7 +78,7 @@ public:
 private:
     Routine StartMazeFight(Ref<EnemyComponent> enemy);
     void SetUpFighters(const BossDefinition& boss);
-    void MakeDisplay(Vec3 position);
+    void MakeDisplay();
     // Shows the strike's number at the side's attack location; true when the defender fell.
     bool Strike(Character& attacker, Character& defender, bool byHero);
     void Won();

@@ -11,9 +11,9 @@
 #include "templates/game/GameTemplates.hpp"
 #include "templates/ui/UiTemplates.hpp"
 
-#include "framework/messaging/MessageBuses.hpp"
 #include "framework/messaging/LoginBonusMessages.hpp"
 #include "framework/messaging/MatchMessages.hpp"
+#include "framework/messaging/MessageBuses.hpp"
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -512,12 +512,17 @@ void Scene::Tick(float dt) {
     RunDueStarts();
 
     _fixedAccumulator += _time.deltaTime;
+    // The phase holds its snapshot, so a system made meanwhile cannot free what it walks.
+    auto EachSystem = [this](auto&& call) {
+        const auto systems = SystemsInOrder();
+        for (SceneSystem* sys : *systems)
+            call(*sys);
+    };
     int steps = 0;
     while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && steps < 8) {
         _time.inFixedStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (SceneSystem* sys : SystemsInOrder())
-            sys->FixedStep(_time.fixedDeltaTime);
+        EachSystem([&](SceneSystem& sys) { sys.FixedStep(_time.fixedDeltaTime); });
         _time.inFixedStep = false;
         _fixedAccumulator -= _time.fixedDeltaTime;
         ++steps;
@@ -525,15 +530,12 @@ void Scene::Tick(float dt) {
     if (steps == 8) _fixedAccumulator = 0; // far behind: drop the rest rather than spiral
 
     RunDueStarts();
-    for (SceneSystem* sys : SystemsInOrder())
-        sys->PointerEvents();
+    EachSystem([&](SceneSystem& sys) { sys.PointerEvents(); });
     ForEachLive([](Component& c) { c.Update(); });
     RunRoutines();
-    for (SceneSystem* sys : SystemsInOrder())
-        sys->AfterUpdate(_time.deltaTime);
+    EachSystem([&](SceneSystem& sys) { sys.AfterUpdate(_time.deltaTime); });
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (SceneSystem* sys : SystemsInOrder())
-        sys->LateStep();
+    EachSystem([&](SceneSystem& sys) { sys.LateStep(); });
     RunDestroyQueue();
 }
 

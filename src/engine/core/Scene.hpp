@@ -171,6 +171,7 @@ public:
         auto at = std::upper_bound(_systems.begin(), _systems.end(), sys->order(),
                                    [](int order, const auto& s) { return order < s->order(); });
         _systems.insert(at, std::move(sys));
+        _systemSnapshot.reset();
         return ref;
     }
     template <class T>
@@ -230,14 +231,19 @@ private:
     void RemoveFromTagIndex(GameObject& obj, const std::string& tag);
     void CompactIndexes() const;
     void CompactComponents();
-    // A copy of the system list in order: a system made during a phase joins from the next phase.
-    std::vector<SceneSystem*> SystemsInOrder() const {
-        std::vector<SceneSystem*> out;
-        out.reserve(_systems.size());
-        for (auto& s : _systems)
-            out.push_back(s.get());
-        return out;
+    // The system list in order, as a snapshot the phases walk: a system made during a phase joins
+    // from the next phase. Rebuilt only when a system is added, so a frame allocates nothing here.
+    std::shared_ptr<const std::vector<SceneSystem*>> SystemsInOrder() {
+        if (!_systemSnapshot) {
+            auto snapshot = std::make_shared<std::vector<SceneSystem*>>();
+            snapshot->reserve(_systems.size());
+            for (auto& s : _systems)
+                snapshot->push_back(s.get());
+            _systemSnapshot = std::move(snapshot);
+        }
+        return _systemSnapshot;
     }
+    std::shared_ptr<const std::vector<SceneSystem*>> _systemSnapshot;
     struct PendingDestroy {
         Ref<GameObject> obj;
         double when;

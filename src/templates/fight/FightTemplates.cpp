@@ -209,7 +209,8 @@ GameObject* BuildDungeonDisplay(Scene& s, GameObject* parent) {
     MakeImage(s, panel, "Bg", "merge_board_bg", {0, 0}, {1000, 1400}, Color::Hex(0x3d3346))->raycastTarget =
         false;
     TitleRibbon(s, panel, 660, "Dungeon");
-    const int rows = static_cast<int>(LoadDungeonLevels().size());
+    DungeonManager* manager = DungeonManager::Find(s);
+    const int rows = static_cast<int>(manager ? manager->dungeonLevels.size() : LoadDungeonLevels().size());
     for (int i = 0; i < rows; ++i) {
         const float y = 470.0f - static_cast<float>(i) * 235.0f;
         Button* row = MakeButton(s, panel, "Level " + std::to_string(i + 1), "panel_inner", {0, y},

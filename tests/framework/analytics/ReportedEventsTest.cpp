@@ -15,8 +15,16 @@ TEST(ReportedEventsTest, AnalyticsReportsTheFirst25LevelsThenEveryFifth) {
         int level;
         bool reported;
     };
-    for (Case c : {Case{1, true}, {24, true}, {25, true}, {26, false}, {29, false}, {30, true}, {31, false},
-                   {35, true}, {100, true}, {101, false}})
+    for (Case c : {Case{1, true},
+                   {24, true},
+                   {25, true},
+                   {26, false},
+                   {29, false},
+                   {30, true},
+                   {31, false},
+                   {35, true},
+                   {100, true},
+                   {101, false}})
         EXPECT_EQ(AnalyticsService::IsReportedLevel(c.level), c.reported) << "level " << c.level;
     EXPECT_EQ(AnalyticsService::ProgressionName("worldMapLevel_", 7), "worldMapLevel_007");
 }
