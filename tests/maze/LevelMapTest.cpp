@@ -124,6 +124,52 @@ TEST(LevelMap, BadMapsAreRefusedNamingTheObjectAndField) {
     EXPECT_FALSE(ParseLevelMap("{not json", "broken.tmj", ".").ok());
 }
 
+// A door is drawn as a bar along its gap, so its orientation must match the gap it stands in.
+TEST(LevelMap, ADoorMustFitItsGap) {
+    const std::vector<std::string> grid = {
+        "#########", //
+        "#...#...#", // (4, 1): a gap in a column; (3, 1): a corner
+        "###.###.#", // (3, 2): a gap in a row
+        "#.......#", //
+        "#########",
+    };
+    struct Case {
+        int x, y;
+        const char* orientation;
+        std::string expected; // "" when the door fits
+    } cases[] = {
+        {3, 2, "HORIZONTAL", ""},
+        {4, 1, "VERTICAL", ""},
+        {3, 2, "VERTICAL",
+         "object 4 (Door): orientation VERTICAL does not fit its gap (a VERTICAL door needs hedge above and "
+         "below it; use HORIZONTAL here)"},
+        {4, 1, "HORIZONTAL",
+         "object 4 (Door): orientation HORIZONTAL does not fit its gap (a HORIZONTAL door needs hedge left "
+         "and "
+         "right of it; use VERTICAL here)"},
+        {3, 1, "HORIZONTAL",
+         "object 4 (Door): orientation HORIZONTAL does not fit its gap (a HORIZONTAL door needs hedge left "
+         "and "
+         "right of it; it stands in no gap of the hedge)"},
+        {3, 1, "VERTICAL",
+         "object 4 (Door): orientation VERTICAL does not fit its gap (a VERTICAL door needs hedge above and "
+         "below it; it stands in no gap of the hedge)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        auto r = Parse(grid, {{1, 3, "Player", {}},
+                              {7, 1, "Exit", {}},
+                              {5, 3, "Coin", {{"currencyType", "GOLD"}}},
+                              {c.x, c.y, "Door", {{"orientation", c.orientation}}}});
+        if (c.expected.empty()) {
+            EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors[0]);
+        } else {
+            ASSERT_EQ(r.errors.size(), 1u);
+            EXPECT_EQ(r.errors[0], "test.tmj: " + c.expected);
+        }
+    }
+}
+
 TEST(LevelMap, BrokenJsonAndMisSizedLayersSayWhereAndHowMuch) {
     auto one = [](const LevelLoadResult& r) { return r.errors.empty() ? std::string() : r.errors[0]; };
     EXPECT_EQ(one(ParseLevelMap("{\n  \"width\": 7,\n  \"height\": ,\n}", "broken.tmj", ".")),

@@ -17,8 +17,13 @@ A sketch file:
 '#' is hedge, '.' floor, ' ' nothing. Any other character is floor with the piece its legend line names
 (class, then field=value properties, and name=... for the object's name, e.g. name=Doors/TriggerDoor_1
 that puts the piece in a group the tutorials find it by, and dx=/dy= to shift it by tiles (dy up); values true/false are bools, numbers with a '.' floats, whole numbers
-ints, anything else text; use quotes for text with spaces). The maps it writes are ordinary Tiled maps:
-open them in Tiled to polish them by hand.
+ints, anything else text; use quotes for text with spaces). Pieces are numbered in reading order; a
+legend line with last=true is numbered after all the others, as a piece added to the map later is
+(an enemy put into a finished level keeps its number when the level is made again from its sketch):
+
+    e = Enemy enemyId=1 radius=12.0 last=true
+
+The maps it writes are ordinary Tiled maps: open them in Tiled to polish them by hand.
 """
 import json
 import shlex
@@ -39,6 +44,11 @@ def value_of(text):
         return "int", int(text)
     except ValueError:
         return "string", text
+
+
+def whole(v):
+    """A number as Tiled writes it: a whole one without a decimal point."""
+    return int(v) if float(v).is_integer() else v
 
 
 def parse(path):
@@ -86,8 +96,7 @@ def build(path):
     def is_hedge(x, y):
         return 0 <= x < w and 0 <= y < h and grid[y][x] == "#"
 
-    floor, hedges, objects = [], [], []
-    next_id = 1
+    floor, hedges, objects, later = [], [], [], []
     for y in range(h):
         for x in range(w):
             ch = grid[y][x]
@@ -102,22 +111,26 @@ def build(path):
                 if ch not in legend:
                     sys.exit(f"{path}: character '{ch}' at column {x + 1}, row {y + 1} has no legend line")
                 for cls, fields in legend[ch]:
-                    props = []
-                    obj_name = fields.get("name")
-                    # dx, dy: shift the object by tiles (dy up), e.g. a bubble marker above its zone
-                    shift_x = float(fields.get("dx", 0)) * TILE
-                    shift_y = -float(fields.get("dy", 0)) * TILE
-                    for k, v in fields.items():
-                        if k in ("name", "dx", "dy"):
-                            continue
-                        t, val = value_of(v)
-                        props.append({"name": k, "type": t, "value": val})
-                    obj = {"id": next_id, "name": obj_name or f"{cls}_{next_id}", "type": cls, "x": x * TILE + shift_x, "y": y * TILE + shift_y,
-                           "width": TILE, "height": TILE, "rotation": 0, "visible": True}
-                    if props:
-                        obj["properties"] = props
-                    objects.append(obj)
-                    next_id += 1
+                    (later if fields.get("last") == "true" else objects).append((x, y, cls, fields))
+    pieces = []
+    for x, y, cls, fields in objects + later:
+        piece_id = len(pieces) + 1
+        props = []
+        # dx, dy: shift the object by tiles (dy up), e.g. a bubble marker above its zone
+        shift_x = float(fields.get("dx", 0)) * TILE
+        shift_y = -float(fields.get("dy", 0)) * TILE
+        for k, v in fields.items():
+            if k in ("name", "dx", "dy", "last"):
+                continue
+            t, val = value_of(v)
+            props.append({"name": k, "type": t, "value": whole(val) if t == "float" else val})
+        obj = {"id": piece_id, "name": fields.get("name") or f"{cls}_{piece_id}", "type": cls,
+               "x": whole(x * TILE + shift_x), "y": whole(y * TILE + shift_y),
+               "width": TILE, "height": TILE, "rotation": 0, "visible": True}
+        if props:
+            obj["properties"] = props
+        pieces.append(obj)
+    next_id = len(pieces) + 1
     properties = [{"name": "title", "type": "string", "value": title}]
     for k, v in mprops.items():
         t, val = value_of(v)
@@ -134,7 +147,7 @@ def build(path):
             {"id": 2, "name": "Hedges", "type": "tilelayer", "width": w, "height": h, "x": 0, "y": 0,
              "opacity": 1, "visible": True, "data": hedges},
             {"id": 3, "name": "Pieces", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
-             "opacity": 1, "visible": True, "objects": objects},
+             "opacity": 1, "visible": True, "objects": pieces},
         ],
     }
 

@@ -780,6 +780,27 @@ LevelLoadResult ParseLevelMap(const std::string& jsonText, const std::string& pa
         if (!beacons.count(b->Get("targetBeacon")))
             whole("object " + std::to_string(b->id) + " (Beacon): field \"targetBeacon\" = \"" +
                   b->Get("targetBeacon") + "\": no beacon has that number");
+    // A door fills a gap in the hedge, drawn along the gap: a HORIZONTAL door is a bar in a row of
+    // hedge (hedge left and right; the hero goes through it up or down), a VERTICAL one a bar in a
+    // column (hedge above and below; through it left or right). The map's edge counts as hedge.
+    auto hedge = [&](int x, int y) { return !map.InBounds(x, y) || map.Cell(x, y) == CellKind::Hedge; };
+    for (const LevelPiece* d : map.FindAll("Door")) {
+        const auto o = ParseEnum<DoorOrientation>(d->Get("orientation"));
+        if (!o) continue; // reported above
+        const int x = d->cellX, y = d->cellY;
+        const bool inRow = hedge(x - 1, y) && hedge(x + 1, y), inColumn = hedge(x, y - 1) && hedge(x, y + 1);
+        const bool horizontal = *o == DoorOrientation::HORIZONTAL;
+        if (horizontal ? inRow : inColumn) continue;
+        const bool otherFits = horizontal ? inColumn : inRow;
+        r.errors.push_back(mapName + ": object " + std::to_string(d->id) +
+                           (d->name.empty() ? "" : " \"" + d->name + "\"") + " (Door): orientation " +
+                           d->Get("orientation") + " does not fit its gap (" +
+                           (horizontal ? "a HORIZONTAL door needs hedge left and right of it"
+                                       : "a VERTICAL door needs hedge above and below it") +
+                           (otherFits ? horizontal ? "; use VERTICAL here" : "; use HORIZONTAL here"
+                                      : "; it stands in no gap of the hedge") +
+                           ")");
+    }
     if (const LevelPiece* hero = map.FindFirst("Player"))
         if (map.Cell(hero->cellX, hero->cellY) != CellKind::Floor)
             r.errors.push_back(mapName + ": object " + std::to_string(hero->id) +
