@@ -26,7 +26,7 @@ struct KeysAndDoors : MazeFixture {
 const PieceSpec kCoin{"Coin", {{"currencyType", "GOLD"}}};
 
 TEST_F(KeysAndDoors, LockedDoorOpensOnceEveryNeededKeyIsIn) {
-    Play({"#########", "#P.r...E#", "#.....D.#", "#c......#", "#########"},
+    Play({"#########", "#P.r..#E#", "#.....D.#", "#c....#.#", "#########"},
          {{'P', {"Player", {}}},
           {'r', {"Key", {{"keyColor", "RED"}}}},
           {'D', {"Door", {{"orientation", "VERTICAL"}, {"needs", "RED,GOLD"}}}},
@@ -76,7 +76,7 @@ TEST_F(KeysAndDoors, KeysBeyondTheSlotsAreKeptButNotShown) {
 }
 
 TEST_F(KeysAndDoors, BlueCloseReachesOnlyBlueCloseReceiversAndTheLeverFiresOnce) {
-    Play({"#########", "#P.L...E#", "#c......#", "#..A.B.C#", "#...G...#", "#########"},
+    Play({"#########", "#P.L...E#", "#c......#", "#.#A#B#C#", "#..#G#..#", "#########"},
          {{'P', {"Player", {}}},
           {'L', {"Lever", {{"signalType", "BLUE"}, {"sends", "BLUE:CLOSE_DOOR,GREEN:OPEN_DOOR"}}}},
           {'A',
@@ -121,7 +121,7 @@ TEST_F(KeysAndDoors, BlueCloseReachesOnlyBlueCloseReceiversAndTheLeverFiresOnce)
 }
 
 TEST_F(KeysAndDoors, PlateHeldByHeroAndBlockComesUpWhenTheLastLeaves) {
-    Play({"########", "#P..T.E#", "#c....D#", "########"},
+    Play({"########", "#P..T.E#", "#c...#D#", "########"},
          {{'P', {"Player", {}}},
           {'T',
            {"TriggerPlate",
