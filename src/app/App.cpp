@@ -87,7 +87,7 @@ public:
                                 : std::clamp(static_cast<float>(now - last), 0.001f, kLongestFrame);
                 last = now;
             }
-            if (_sdks.rewardedVideo) _sdks.rewardedVideo->Update(dt);
+            // (The rewarded-video SDK is updated by its manager in the scene, once a frame.)
             _scene.Tick(dt);
             Clock::Advance(dt);
             // The safe points of this frame (a win, a purchase, a collected reward): one write.

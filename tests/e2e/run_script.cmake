@@ -11,6 +11,7 @@
 # A script may start from a saved game instead of a first launch:
 #   # prefs: FILE           a prefs file (beside the script) copied in before the run
 #   # level: FILE           a map (beside the script) played as the next match's level (--level)
+#   # video: SETTING        the desktop rewarded video of the run (--video none|play:SECONDS)
 # and may check the game it saved when the run ended:
 #   # prefs-has: TEXT       a text the saved prefs file must contain; the game state, a JSON text kept
 #                           as a string in the file, is searched with its quotes unescaped, so
@@ -70,6 +71,7 @@ while(script)
   set(prefs_has)
   set(next_script)
   set(level_args)
+  set(video_args)
   foreach(d ${lines})
     if(d MATCHES "^# exit-code: ([0-9]+)")
       set(expected_rc ${CMAKE_MATCH_1})
@@ -85,6 +87,8 @@ while(script)
       endif()
     elseif(d MATCHES "^# level: (.+)$")
       set(level_args --level ${script_dir}/${CMAKE_MATCH_1})
+    elseif(d MATCHES "^# video: (.+)$")
+      set(video_args --video ${CMAKE_MATCH_1})
     elseif(d MATCHES "^# then: (.+)$")
       set(next_script ${script_dir}/${CMAKE_MATCH_1})
     endif()
@@ -92,7 +96,7 @@ while(script)
 
   execute_process(COMMAND ${runner} ${MAZ} --headless --prefs ${OUT}/prefs.json --log ${run_dir}/log.txt
                           --seed 1 --clock 1800000000 --script ${script} --screenshot ${run_dir}/last.png
-                          ${level_args}
+                          ${level_args} ${video_args}
                   WORKING_DIRECTORY ${run_dir} RESULT_VARIABLE rc ERROR_VARIABLE stderr_text)
 
   if(NOT rc EQUAL expected_rc)
