@@ -5,6 +5,8 @@
 //   BM_LevelRender/W/H    RenderScene of level 32 on the offscreen target the headless runs use
 //   BM_PhysicsStep        PhysicsWorld::FixedStep of level 32: sync, Box2D step, write-back, dispatch
 //   BM_BareBox2DStep      the same level's Box2D world, copied, stepped bare (the ratio's base)
+// MAZ_BENCH_LEVEL=NN measures that level instead of 32; MAZ_BENCH_SHOT_DIR=DIR writes each render
+// size's last frame there (level_NN_WxH.png) to look at or compare.
 #include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,11 +32,17 @@ using namespace maz;
 
 constexpr float kDt = 1.0f / 60;
 
-std::string LevelPath(const char* id) {
+std::string LevelId() {
+    const char* id = std::getenv("MAZ_BENCH_LEVEL");
+    return id && *id ? id : "32";
+}
+
+std::string LevelPath(const std::string& id) {
     return std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/level_" + id + ".tmj";
 }
 
-// The sandbox with level 32 and `copies - 1` more of its map to the right, after a few frames.
+// The sandbox with level 32 (or MAZ_BENCH_LEVEL) and `copies - 1` more of its map to the right, after a few
+// frames.
 struct Level {
     Scene scene;
     explicit Level(int copies = 1) {
@@ -42,7 +51,7 @@ struct Level {
         Input::Reset();
         PreferenceStore::Global().Clear();
         scene.MakeCurrent();
-        const std::string path = LevelPath("32");
+        const std::string path = LevelPath(LevelId());
         BuildMazeSandbox(scene, path);
         LevelLoadResult map = LoadLevelMap(path);
         if (map.map) {
@@ -80,6 +89,9 @@ void BM_LevelRender(benchmark::State& state) {
     RenderScene(level.scene, *g); // uploads the textures
     for (auto _ : state)
         RenderScene(level.scene, *g);
+    if (const char* dir = std::getenv("MAZ_BENCH_SHOT_DIR"))
+        g->SaveScreenshot(std::string(dir) + "/level_" + LevelId() + "_" + std::to_string(state.range(0)) +
+                          "x" + std::to_string(state.range(1)) + ".png");
     state.counters["drawn"] = level.scene.System<RenderSystem>().lastFrame().drawn;
     state.SetLabel(state.range(0) <= 540 ? "goal <= 2 ms" : "goal <= 7 ms");
 }

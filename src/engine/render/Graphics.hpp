@@ -3,6 +3,8 @@
 // screen pixels with the origin at the bottom-left and y up. Draws are batched by SDL.
 #include "engine/core/Math.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,31 @@ public:
     // backend keeps each tile to its own texels: the software renderer copies them unfiltered, a GPU
     // samples half a texel inside the region. Default: a quad.
     virtual void DrawTile(const Sprite* sheet, Rect pixels, Rect uv, Color tint);
+
+    // Pictures the backend keeps between frames (a baked floor), named by the caller: `owner` from
+    // NewCacheOwner, `part` its own. A picture goes when it has not been drawn for kCachedFrames
+    // frames, when its owner is forgotten, or with the backend. A backend that keeps none says
+    // false to BeginCached; the caller then draws directly.
+    struct CacheKey {
+        uint64_t owner = 0;
+        uint32_t part = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    static constexpr int kCachedFrames = 10;
+    static uint64_t NewCacheOwner();
+    // A kept picture of that size.
+    virtual bool HasCached(CacheKey /*key*/, int /*w*/, int /*h*/) const { return false; }
+    // Draws between BeginCached and EndCached go into the picture instead of the screen: w x h
+    // pixels, origin bottom-left, cleared to transparent. Not nested.
+    virtual bool BeginCached(CacheKey /*key*/, int /*w*/, int /*h*/) { return false; }
+    virtual void EndCached() {}
+    // The kept picture copied 1:1 with its bottom-left corner on the pixel (x, y); false when
+    // there is none.
+    virtual bool DrawCached(CacheKey /*key*/, int /*x*/, int /*y*/) { return false; }
+    virtual void ForgetCached(uint64_t /*owner*/) {}
+    virtual int CachedCount() const { return 0; } // pictures kept now
+    virtual size_t CachedBytes() const { return 0; }
+
     // PNG of what was last drawn.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // One pixel of what was last drawn (origin bottom-left); transparent when out of range.

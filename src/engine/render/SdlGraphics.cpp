@@ -53,6 +53,10 @@ public:
     ~SdlGraphics() override {
         Resources::RemoveReleaseListener(_releaseListener);
         _text.Clear();
+        for (auto& [key, pic] : _cached)
+            SDL_DestroyTexture(pic.tex);
+        for (auto& [key, pic] : _tilePictures)
+            SDL_DestroyTexture(pic.tex);
         for (auto& [serial, tex] : _spriteTextures)
             SDL_DestroyTexture(tex);
         if (_target) SDL_DestroyTexture(_target);
@@ -67,7 +71,20 @@ public:
     int Height() const override { return _h; }
 
     void BeginFrame(Color clear) override {
+        if (_baking) EndCached();
         Flush();
+        ++_frame;
+        std::erase_if(_cached, [&](auto& entry) {
+            if (_frame - entry.second.lastDrawn <= static_cast<uint64_t>(kCachedFrames)) return false;
+            SDL_DestroyTexture(entry.second.tex);
+            return true;
+        });
+        std::erase_if(_tilePictures, [&](auto& entry) {
+            if (_frame - entry.second.lastDrawn <= static_cast<uint64_t>(kCachedFrames)) return false;
+            _tilePictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
+            SDL_DestroyTexture(entry.second.tex);
+            return true;
+        });
         if (_window) {
             SDL_SetRenderTarget(_renderer, nullptr);
             int w = 0, h = 0;
@@ -86,6 +103,7 @@ public:
     }
 
     void EndFrame() override {
+        if (_baking) EndCached();
         Flush();
         if (_window) {
             if (_target) {
@@ -101,6 +119,7 @@ public:
 
     void SetClip(const Rect* r) override {
         Flush();
+        _clipped = r != nullptr;
         if (!r) {
             SDL_RenderSetClipRect(_renderer, nullptr);
             return;
@@ -111,7 +130,99 @@ public:
         SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         if (rect.w == 0 || rect.h == 0)
             rect = {-2, -2, 1, 1}; // nothing visible (an empty rect means "no clip")
+        _clip = rect;
         SDL_RenderSetClipRect(_renderer, &rect);
+    }
+
+    bool HasCached(CacheKey key, int w, int h) const override {
+        auto it = _cached.find(key);
+        return it != _cached.end() && it->second.w == w && it->second.h == h;
+    }
+
+    bool BeginCached(CacheKey key, int w, int h) override {
+        if (_baking || w <= 0 || h <= 0) return false;
+        Flush();
+        Cached& pic = _cached[key];
+        if (pic.tex && (pic.w != w || pic.h != h)) {
+            SDL_DestroyTexture(pic.tex);
+            pic.tex = nullptr;
+        }
+        if (!pic.tex) {
+            pic.tex = SDL_CreateTexture(_renderer, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!pic.tex) {
+                Log::Warning(std::string("Graphics: cannot keep a picture, drawing directly: ") +
+                             SDL_GetError());
+                _cached.erase(key);
+                return false;
+            }
+            SDL_SetTextureScaleMode(pic.tex, SDL_ScaleModeNearest);
+            pic.w = w;
+            pic.h = h;
+        }
+        if (SDL_SetRenderTarget(_renderer, pic.tex) != 0) {
+            SDL_DestroyTexture(pic.tex);
+            _cached.erase(key);
+            return false;
+        }
+        pic.lastDrawn = _frame;
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        _baking = true;
+        _bakingKey = key;
+        _screenW = _w;
+        _screenH = _h;
+        _w = w;
+        _h = h;
+        return true;
+    }
+
+    void EndCached() override {
+        if (!_baking) return;
+        Flush();
+        Cached& pic = _cached[_bakingKey];
+        // A picture without a see-through pixel is copied without blending (several times faster
+        // on the software renderer; a GPU blends for free, so it is not read back there).
+        pic.opaque = false;
+        if (_software) {
+            std::vector<uint32_t> px(static_cast<size_t>(pic.w) * pic.h);
+            if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), pic.w * 4) == 0)
+                pic.opaque = std::all_of(px.begin(), px.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
+        }
+        SDL_SetTextureBlendMode(pic.tex, pic.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(_renderer, _window ? _target : nullptr);
+        _w = _screenW;
+        _h = _screenH;
+        _baking = false;
+        SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
+    }
+
+    bool DrawCached(CacheKey key, int x, int y) override {
+        auto it = _cached.find(key);
+        if (it == _cached.end() || (_baking && key == _bakingKey)) return false;
+        Cached& pic = it->second;
+        pic.lastDrawn = _frame;
+        if (x >= _w || y >= _h || x + pic.w <= 0 || y + pic.h <= 0) return true; // off screen
+        Flush();
+        const SDL_Rect dst{x, _h - y - pic.h, pic.w, pic.h};
+        SDL_RenderCopy(_renderer, pic.tex, nullptr, &dst);
+        return true;
+    }
+
+    void ForgetCached(uint64_t owner) override {
+        if (_baking && _bakingKey.owner == owner) EndCached();
+        std::erase_if(_cached, [&](auto& entry) {
+            if (entry.first.owner != owner) return false;
+            SDL_DestroyTexture(entry.second.tex);
+            return true;
+        });
+    }
+
+    int CachedCount() const override { return static_cast<int>(_cached.size() + _tilePictures.size()); }
+    size_t CachedBytes() const override {
+        size_t n = _tilePictureBytes;
+        for (const auto& [key, pic] : _cached)
+            n += static_cast<size_t>(pic.w) * pic.h * 4;
+        return n;
     }
 
     void DrawQuad(const Sprite* sprite, const Vec2 corners[4], const Vec2 uvs[4], Color tint) override {
@@ -144,6 +255,7 @@ public:
             bool opaque = sheet->opaque;
             if (auto it = _sheets.find(sheet->serial); it != _sheets.end() && !opaque)
                 opaque = it->second.Opaque(uv, sheet->width, sheet->height);
+            if (DrawTilePicture(tex, *sheet, px, uv, tint, opaque)) return;
             if (TryCopy(tex, sheet->width, sheet->height, opaque, corners, uvs, tint)) return;
             SetNearest(tex, false);
         }
@@ -360,6 +472,67 @@ private:
         return true;
     }
 
+    // A tile scaled once into a picture of its size on screen and copied 1:1 from then on: a 1:1
+    // copy, blended or not, is several times faster than a scaled one on the software renderer, and
+    // a level draws the same few hedge tiles at the same size all the time. The picture holds the
+    // tile's own texels (copied, not blended) so blending it gives what a direct copy gives. Pictures
+    // go as kept pictures do; past kTilePictureBytes tiles are copied directly (a zoom on the move
+    // asks for new sizes every frame).
+    bool DrawTilePicture(SDL_Texture* tex, const Sprite& sheet, Rect px, Rect uv, Color tint, bool opaque) {
+        if (_baking || tint.a < 1) return false;
+        const int w = static_cast<int>(std::lround(std::fabs(px.w))),
+                  h = static_cast<int>(std::lround(std::fabs(px.h)));
+        const int x0 = static_cast<int>(std::lround(std::min(px.x, px.x + px.w))),
+                  y0 = static_cast<int>(std::lround(std::min(px.y, px.y + px.h)));
+        if (w <= 0 || h <= 0 || x0 >= _w || y0 >= _h || x0 + w <= 0 || y0 + h <= 0) return true;
+        const SDL_Rect src{static_cast<int>(std::lround(uv.x * sheet.width)),
+                           static_cast<int>(std::lround((1 - uv.y - uv.h) * sheet.height)),
+                           static_cast<int>(std::lround(uv.w * sheet.width)),
+                           static_cast<int>(std::lround(uv.h * sheet.height))};
+        if (src.w <= 0 || src.h <= 0) return true;
+        const SDL_Color col = ToSdl(tint);
+        TileKey key{sheet.serial, static_cast<uint32_t>(src.x) << 16 | static_cast<uint32_t>(src.y),
+                    static_cast<uint32_t>(w) << 16 | static_cast<uint32_t>(h),
+                    static_cast<uint32_t>(col.r) << 24 | static_cast<uint32_t>(col.g) << 16 |
+                        static_cast<uint32_t>(col.b) << 8 | (px.w < 0 ? 2u : 0u) | (px.h < 0 ? 1u : 0u)};
+        auto it = _tilePictures.find(key);
+        if (it == _tilePictures.end()) {
+            const size_t bytes = static_cast<size_t>(w) * h * 4;
+            if (_tilePictureBytes + bytes > kTilePictureBytes) return false;
+            SDL_Texture* pic = SDL_CreateTexture(_renderer, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!pic) return false;
+            Flush();
+            if (SDL_SetRenderTarget(_renderer, pic) != 0) {
+                SDL_DestroyTexture(pic);
+                return false;
+            }
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+            SDL_RenderClear(_renderer);
+            SetNearest(tex, true);
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            int flip = SDL_FLIP_NONE;
+            if (px.w < 0) flip |= SDL_FLIP_HORIZONTAL;
+            if (px.h < 0) flip |= SDL_FLIP_VERTICAL;
+            const SDL_Rect dst{0, 0, w, h};
+            SDL_RenderCopyEx(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderFlush(_renderer);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(_renderer, _window ? _target : nullptr);
+            SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
+            SDL_SetTextureBlendMode(pic, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            _tilePictureBytes += bytes;
+            it = _tilePictures.emplace(key, Cached{pic, w, h, opaque, _frame}).first;
+        }
+        it->second.lastDrawn = _frame;
+        Flush();
+        const SDL_Rect dst{x0, _h - y0 - h, w, h};
+        SDL_RenderCopy(_renderer, it->second.tex, nullptr, &dst);
+        return true;
+    }
+
     // Which blocks of a tile sheet are fully opaque: an opaque tile (most floor tiles) is copied
     // without blending, several times faster than a blended copy.
     struct OpacityGrid {
@@ -408,6 +581,12 @@ private:
     void ForgetTexture(uint64_t serial) {
         _failedUploads.erase(serial);
         _sheets.erase(serial);
+        std::erase_if(_tilePictures, [&](auto& entry) {
+            if (entry.first.sheet != serial) return false;
+            _tilePictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
+            SDL_DestroyTexture(entry.second.tex);
+            return true;
+        });
         auto it = _spriteTextures.find(serial);
         if (it == _spriteTextures.end()) return;
         if (it->second == _batchTexture) Flush();
@@ -463,6 +642,32 @@ private:
 
     static constexpr size_t kMaxBatchVertices = 4 * 4096;
 
+    struct Cached {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false;
+        uint64_t lastDrawn = 0; // frame
+    };
+    struct TileKey {
+        uint64_t sheet = 0;
+        uint32_t texel = 0, size = 0, look = 0; // top-left texel; size on screen; tint and flips
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileKeyHash {
+        size_t operator()(const TileKey& k) const {
+            uint64_t v = k.sheet * 0x9E3779B97F4A7C15ull;
+            v ^= (static_cast<uint64_t>(k.texel) << 32 | k.size) + 0x7F4A7C15ull + (v << 6) + (v >> 2);
+            v ^= k.look + (v << 6) + (v >> 2);
+            return std::hash<uint64_t>()(v);
+        }
+    };
+    static constexpr size_t kTilePictureBytes = 12u << 20;
+    struct CacheKeyHash {
+        size_t operator()(const CacheKey& k) const {
+            return std::hash<uint64_t>()(k.owner * 0x9E3779B97F4A7C15ull ^ k.part);
+        }
+    };
+
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;
@@ -479,6 +684,15 @@ private:
     std::unordered_map<uint64_t, OpacityGrid> _sheets; // tile sheets' opaque blocks
     int _releaseListener = 0;
     TextCache _text;
+    std::unordered_map<CacheKey, Cached, CacheKeyHash> _cached;
+    std::unordered_map<TileKey, Cached, TileKeyHash> _tilePictures;
+    size_t _tilePictureBytes = 0;
+    uint64_t _frame = 0;
+    bool _baking = false; // drawing into _cached[_bakingKey]
+    CacheKey _bakingKey;
+    int _screenW = 0, _screenH = 0; // the target's size while baking
+    bool _clipped = false;
+    SDL_Rect _clip{};
 };
 
 } // namespace
@@ -524,6 +738,11 @@ std::unique_ptr<Graphics> Graphics::CreateOffscreen(int width, int height) {
         return nullptr;
     }
     return std::make_unique<SdlGraphics>(nullptr, renderer, surface, width, height);
+}
+
+uint64_t Graphics::NewCacheOwner() {
+    static uint64_t owner = 0;
+    return ++owner;
 }
 
 void Graphics::DrawTile(const Sprite* sheet, Rect px, Rect uv, Color tint) {

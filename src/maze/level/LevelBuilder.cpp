@@ -37,6 +37,9 @@ GameObject* BuildLevel(Scene& scene, const LevelMap& map, GameObject* parent) {
     floorTiles->columns = map.tilesetColumns;
     floorTiles->tilePixels = map.tilePixels;
     floorTiles->sortingLayer = kFloorSortingLayer;
+    // The floor is kept as a few pictures at the screen's scale (it does not change during a
+    // match), so a frame copies them.
+    floorTiles->bake = true;
 
     GameObject* hedges = scene.CreateObject("Hedges", root);
     hedges->SetLayer(kWallLayer);
