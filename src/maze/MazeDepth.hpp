@@ -10,6 +10,11 @@ inline float SceneryZ(float y) {
 inline float HeroZ(float y) {
     return (y + 199.0f) / 40.0f;
 }
+// The depth between two standing things dy apart in height (SceneryZ(y + dy) - SceneryZ(y)): a part
+// of a piece that should sort as if it stood dy higher sits this far behind the piece.
+inline float SceneryZOffset(float dy) {
+    return dy / 40.0f;
+}
 inline float TileZ(float y) {
     return y / 100.0f;
 }

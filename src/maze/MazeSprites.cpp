@@ -19,13 +19,23 @@ std::string RuneSpriteName(KeyType key) {
     return i ? "img_rune0" + std::to_string(i) : "";
 }
 
-std::string DoorSpriteName(std::optional<SignalType> colour, DoorOrientation orientation, bool open) {
+namespace {
+std::string DoorGateName(std::optional<SignalType> colour, DoorOrientation orientation) {
     int gate = 1; // none or BROWN
     if (colour == SignalType::BLUE) gate = 2;
     if (colour == SignalType::RED) gate = 3;
     if (colour == SignalType::GREEN) gate = 4;
     if (orientation == DoorOrientation::VERTICAL) gate += 4;
-    return "img_hedge01_gate0" + std::to_string(gate) + (open ? "_2" : "_1");
+    return "img_hedge01_gate0" + std::to_string(gate);
+}
+} // namespace
+
+std::string DoorSpriteName(std::optional<SignalType> colour, DoorOrientation orientation) {
+    return DoorGateName(colour, orientation) + "_1";
+}
+
+std::string DoorPostSpriteName(std::optional<SignalType> colour, DoorOrientation orientation, bool second) {
+    return DoorGateName(colour, orientation) + (second ? "_2b" : "_2a");
 }
 
 std::string LeverSpriteName(SignalType colour, bool pulled) {

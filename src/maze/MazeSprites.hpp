@@ -16,8 +16,11 @@ inline constexpr const char* kPiecesFolder = "MAZ/Images/Pieces/";
 // "" for a value outside the enumeration.
 std::string KeyGroundSpriteName(KeyType key); // "img_key01_1" ...
 std::string RuneSpriteName(KeyType key);      // "img_rune01" ...
-// closed ("_1") or open ("_2") picture of a hedge door; colour none behaves as BROWN.
-std::string DoorSpriteName(std::optional<SignalType> colour, DoorOrientation orientation, bool open);
+// The closed picture of a hedge door ("_1"); colour none behaves as BROWN.
+std::string DoorSpriteName(std::optional<SignalType> colour, DoorOrientation orientation);
+// An open hedge door is its two posts, each its own picture on the door's tile so that each can
+// stand at its own depth: the left (horizontal door) or top (vertical) post "_2a", the other "_2b".
+std::string DoorPostSpriteName(std::optional<SignalType> colour, DoorOrientation orientation, bool second);
 // "" for BROWN: that lever has no picture.
 std::string LeverSpriteName(SignalType colour, bool pulled);
 std::string PlateSpriteName(SignalType colour, bool down);

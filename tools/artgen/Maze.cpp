@@ -89,7 +89,9 @@ void signalPlaque(Canvas& c, int sig, float cx, float cy, float r) {
 }
 
 // Hedge gate. vertical: the gate sits in a vertical hedge line.
-Canvas drawGate(bool vertical, int sig, bool open) {
+// part 0 draws the whole gate; an open gate is also drawn as its two posts apart (part 1 the left or
+// top post with its leaf, part 2 the right or bottom one), so each can stand at its own depth.
+Canvas drawGate(bool vertical, int sig, bool open, int part = 0) {
     const int n = 64;
     Canvas c(n, n);
     const SignalInfo& si = signalInfo(sig);
@@ -100,8 +102,10 @@ Canvas drawGate(bool vertical, int sig, bool open) {
     auto P = [&](float x, float y) {
         return vertical ? std::pair<float, float>{y, x} : std::pair<float, float>{x, y};
     };
+    auto inPart = [&](float px) { return part == 0 || (part == 1) == (px < 32); };
     // posts
     for (float px : {7.0f, 57.0f}) {
+        if (!inPart(px)) continue;
         auto p = P(px, 34);
         blob(c, R(px, 34, 7, 11, 4), pal::stone, 2.0f, 1.0f);
         c.fill(R(px, 30, 5, 5, 3), lighten(pal::stone, 0.35f));
@@ -131,13 +135,14 @@ Canvas drawGate(bool vertical, int sig, bool open) {
     } else {
         // swung-open leaves lie against the posts
         for (float px : {17.0f, 47.0f}) {
+            if (!inPart(px)) continue;
             Style st;
             st.base = paint;
             st.outline = 2.0f;
             blob(c, R(px, 40, 3.2f, 16, 2), st);
         }
         auto m = P(32, 34);
-        c.fill(circle(m.first, m.second, 4), withA(pal::shadow, 0.12f), 3);
+        if (part != 2) c.fill(circle(m.first, m.second, 4), withA(pal::shadow, 0.12f), 3);
     }
     return c;
 }
@@ -415,14 +420,16 @@ void genMaze() {
     for (int g = 0; g < 8; ++g) {
         bool vert = g >= 4;
         int sig = sigOf[g % 4];
-        for (int st = 1; st <= 2; ++st) {
-            std::string name =
-                "MAZ/Images/Doors/img_hedge01_gate0" + std::to_string(g + 1) + "_" + std::to_string(st);
-            std::string what = std::string(vert ? "vertical" : "horizontal") + " hedge gate, " +
-                               (sig == 3 ? "plain/BROWN" : signalInfo(sig).name) + " (" +
-                               markName(signalInfo(sig).mark) + "), " + (st == 1 ? "closed" : "open");
-            R.add(name, drawGate(vert, sig, st == 2), what);
-        }
+        const std::string base = "MAZ/Images/Doors/img_hedge01_gate0" + std::to_string(g + 1);
+        const std::string what = std::string(vert ? "vertical" : "horizontal") + " hedge gate, " +
+                                 (sig == 3 ? "plain/BROWN" : signalInfo(sig).name) + " (" +
+                                 markName(signalInfo(sig).mark) + "), ";
+        R.add(base + "_1", drawGate(vert, sig, false), what + "closed");
+        // Open: the two posts apart (the hero walks between them), placed on the same tile.
+        R.add(base + "_2a", drawGate(vert, sig, true, 1),
+              what + "open, " + (vert ? "top" : "left") + " post");
+        R.add(base + "_2b", drawGate(vert, sig, true, 2),
+              what + "open, " + (vert ? "bottom" : "right") + " post");
     }
     R.add("MAZ/Images/Doors/img_gate-close_01", drawExitGate(false), "exit door, closed");
     R.add("MAZ/Images/Doors/img_gate-open_01", drawExitGate(true), "exit door, open");

@@ -320,6 +320,17 @@ void genSounds(const std::string& root) {
         finish(b);
         all.push_back({"fight_lost", b});
     }
+    {
+        // A gate that will not open: two wooden rattles against the lock and a low, falling note.
+        Buf b = make(0.4f);
+        noise(b, 0.0f, 0.05f, 0.7f, 0.003f, 0.4f, 41u);
+        tone(b, 0.0f, 170, 0.08f, 0.45f, 0.025f, 0.001f, false, 0.5f);
+        noise(b, 0.09f, 0.05f, 0.7f, 0.003f, 0.4f, 42u);
+        tone(b, 0.09f, 150, 0.08f, 0.45f, 0.025f, 0.001f, false, 0.5f);
+        sweep(b, 0.17f, 330, 240, 0.2f, 0.22f, 0.08f);
+        finish(b, 0.8f);
+        all.push_back({"locked", b});
+    }
     all.push_back({"music_loop", music()});
     for (auto& s : all)
         if (!writeWav(dir + s.name + ".wav", s.buf))

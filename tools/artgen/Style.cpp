@@ -103,7 +103,7 @@ Characters face right; mirror them for the left (ready-made `hero_*_left_*` fram
 ## Sounds (assets/audio/)
 
 22050 Hz, mono, 16-bit WAV, synthesized: `key`, `door`, `lever`, `plate`, `portal`, `coin`, `water`,
-`item`, `button`, `bank`, `merge`, `stone`, `cell_unlock`, `skill_upgrade`, `click` (each under a
+`item`, `button`, `bank`, `merge`, `stone`, `cell_unlock`, `skill_upgrade`, `click`, `locked` (each under a
 second) and `music_loop` (24 s, 80 bpm, C - Am - F - G twice; it loops without a seam).
 )";
 }

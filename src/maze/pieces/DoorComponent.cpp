@@ -7,7 +7,9 @@
 #include "engine/tween/Tween.hpp"
 #include "framework/utilities/Tags.hpp"
 #include "maze/MAZManager.hpp"
+#include "maze/MazeDepth.hpp"
 #include "maze/MazeSprites.hpp"
+#include "maze/level/LevelMap.hpp"
 #include "maze/pieces/ElementKeyManagerComponent.hpp"
 #include "maze/pieces/TriggerReceiveComponent.hpp"
 
@@ -32,8 +34,23 @@ void DoorComponent::Awake() {
 void DoorComponent::ChooseSprites() {
     std::optional<SignalType> colour;
     if (auto* r = gameObject().GetComponent<TriggerReceiveComponent>()) colour = r->signalType;
-    SetPicture(closedDoor.Get(), DoorSpriteName(colour, orientation, false));
-    SetPicture(openedDoor.Get(), DoorSpriteName(colour, orientation, true));
+    SetPicture(closedDoor.Get(), DoorSpriteName(colour, orientation));
+    SetPicture(openedPostA.Get(), DoorPostSpriteName(colour, orientation, false));
+    SetPicture(openedPostB.Get(), DoorPostSpriteName(colour, orientation, true));
+    // Depth of the posts. The hero in the gap is between the posts, never behind them: the posts of a
+    // door across a vertical way (left and right) sort as if they stood at the gap's far (top) edge,
+    // so only a hero past the gap goes behind them. A door across a sideways way has a post above
+    // the gap, behind the hero in it, and one below, in front of the hero's feet.
+    const float half = LevelMap::kTileUnits * 0.5f;
+    auto place = [](const Ref<GameObject>& post, float dy) {
+        if (GameObject* g = post.Get()) {
+            Vec3 p = g->transform().localPosition();
+            g->transform().SetLocalPosition({p.x, p.y, SceneryZOffset(dy)});
+        }
+    };
+    const bool aboveAndBelow = orientation == DoorOrientation::VERTICAL;
+    place(openedPostA, half);
+    place(openedPostB, aboveAndBelow ? -half : half);
 }
 
 void DoorComponent::Start() {
@@ -99,11 +116,15 @@ bool DoorComponent::IsUnlocked() const {
 
 void DoorComponent::OnTriggerEnter(GameObject& other) {
     if (!other.CompareTag(Tags::Player) && !other.CompareTag(Tags::Block)) return;
-    if (auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>()) {
+    auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>();
+    if (lock) {
         if (!_MAZManager) _MAZManager = MAZManager::Find(scene());
         if (MAZManager* m = _MAZManager.Get()) lock->InsertKeys(m->GetPlayerKeys());
     }
-    if (isActivated && IsUnlocked()) Open();
+    if (isActivated && IsUnlocked())
+        Open();
+    else if (lock && !isOpen && other.CompareTag(Tags::Player))
+        lock->RefuseTouch(closedDoor.Get()); // shows the keys still missing
 }
 
 } // namespace maz

@@ -18,6 +18,9 @@ public:
     bool isActivated = true;
     bool isFinalDoor = false;
     Ref<GameObject> closedDoor, openedDoor;
+    // The open door's two posts, children of openedDoor: the hero walks between them, so each sorts
+    // by where it stands (see ChooseSprites).
+    Ref<GameObject> openedPostA, openedPostB;
     Ref<GameObject> blockCollider;
     Ref<GameObject> finalDoorAnimation, finalDoorArrow;
     Ref<AudioSource> openDoorSound;

@@ -69,11 +69,15 @@ bool ExitDoorComponent::IsUnlocked() const {
 
 void ExitDoorComponent::OnTriggerEnter(GameObject& other) {
     if (!other.CompareTag(Tags::Player)) return;
-    if (auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>()) {
+    auto* lock = gameObject().GetComponent<ElementKeyManagerComponent>();
+    if (lock) {
         if (!_MAZManager) _MAZManager = MAZManager::Find(scene());
         if (MAZManager* m = _MAZManager.Get()) lock->InsertKeys(m->GetPlayerKeys());
     }
-    if (isActivated && IsUnlocked()) Open();
+    if (isActivated && IsUnlocked())
+        Open();
+    else if (lock && !isOpen && other.CompareTag(Tags::Player))
+        lock->RefuseTouch(closedDoor.Get()); // shows the keys still missing
 }
 
 } // namespace maz

@@ -7,6 +7,7 @@
 #include "maze/level/LevelMap.hpp"
 #include "maze/level/PieceRecipes.hpp"
 #include "maze/pieces/DoorComponent.hpp"
+#include "maze/pieces/ElementKeyManagerComponent.hpp"
 #include "maze/pieces/ExitComponent.hpp"
 #include "maze/pieces/ExitDoorComponent.hpp"
 #include "templates/maze/MazeTemplates.hpp"
@@ -23,6 +24,12 @@ GameObject* Solid(Scene& s, GameObject* parent) {
     return g;
 }
 
+// A locked door rattles when the hero touches it without every key it needs.
+void AddLockedSound(GameObject& g) {
+    if (auto* lock = g.GetComponent<ElementKeyManagerComponent>())
+        lock->lockedSound = kit::AddSound(&g, "locked");
+}
+
 GameObject* BuildDoor(Scene& s, GameObject* parent) {
     GameObject* g = s.CreateObject("Door", parent);
     auto* trigger = g->AddComponent<BoxCollider2D>();
@@ -32,7 +39,10 @@ GameObject* BuildDoor(Scene& s, GameObject* parent) {
     trigger->SetSize({kTile + 10, kTile + 10});
     auto* door = g->AddComponent<DoorComponent>();
     door->closedDoor = kit::SpriteChild(s, g, "Closed", "");
-    door->openedDoor = kit::SpriteChild(s, g, "Opened", "");
+    GameObject* opened = kit::Child(s, g, "Opened");
+    door->openedDoor = opened;
+    door->openedPostA = kit::SpriteChild(s, opened, "PostA", "");
+    door->openedPostB = kit::SpriteChild(s, opened, "PostB", "");
     door->blockCollider = Solid(s, g);
     door->finalDoorAnimation = kit::SpriteChild(s, g, "FinalDoorAnimation", "MAZ/Images/Effects/sparkle",
                                                 {0, 0, -0.02f}, kStandingSortingLayer, 0.6f);
@@ -57,6 +67,7 @@ void ConfigureDoor(GameObject& g, const LevelPiece& p) {
     }
     kit::AddReceivers(g, p.Get("receivers"));
     kit::AddKeyLock(g.scene(), g, p.Get("needs"));
+    AddLockedSound(g);
 }
 
 GameObject* BuildExitDoor(Scene& s, GameObject* parent) {
@@ -77,6 +88,7 @@ void ConfigureExitDoor(GameObject& g, const LevelPiece& p) {
     door->isOpen = p.GetBool("isOpen", false);
     door->isActivated = p.GetBool("isActivated", true);
     kit::AddKeyLock(g.scene(), g, p.Get("needs"));
+    AddLockedSound(g);
 }
 
 GameObject* BuildExit(Scene& s, GameObject* parent) {
