@@ -425,6 +425,7 @@ void genMaze() {
                                  (sig == 3 ? "plain/BROWN" : signalInfo(sig).name) + " (" +
                                  markName(signalInfo(sig).mark) + "), ";
         R.add(base + "_1", drawGate(vert, sig, false), what + "closed");
+        R.add(base + "_2", drawGate(vert, sig, true), what + "open (whole; the game draws the posts below)");
         // Open: the two posts apart (the hero walks between them), placed on the same tile.
         R.add(base + "_2a", drawGate(vert, sig, true, 1),
               what + "open, " + (vert ? "top" : "left") + " post");
