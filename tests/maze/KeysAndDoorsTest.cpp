@@ -193,7 +193,7 @@ float DrawDepth(GameObject& g) {
 // both posts (it walks between them); past the gap it goes behind them. A door across a sideways way
 // has its lower post in front of the hero in the gap and its upper post behind it.
 TEST_F(KeysAndDoors, OpenDoorPostsSortAgainstTheHeroByWhereEachStands) {
-    Play({"######", "#H.V.#", "#P.Ec#", "######"},
+    Play({"#########", "#P..#...#", "#.#H#.#.#", "#...V..E#", "#c..#...#", "#########"},
          {{'P', {"Player", {}}},
           {'H', {"Door", {{"orientation", "HORIZONTAL"}, {"isOpen", "true"}}}},
           {'V', {"Door", {{"orientation", "VERTICAL"}, {"isOpen", "true"}}}},
@@ -203,6 +203,8 @@ TEST_F(KeysAndDoors, OpenDoorPostsSortAgainstTheHeroByWhereEachStands) {
     ASSERT_EQ(doors.size(), 2u);
     DoorComponent* across = doors[0]; // HORIZONTAL: posts left and right of an up-down way
     DoorComponent* sideways = doors[1];
+    ASSERT_EQ(across->orientation, DoorOrientation::HORIZONTAL);
+    ASSERT_EQ(sideways->orientation, DoorOrientation::VERTICAL);
     struct Case {
         DoorComponent* door;
         const char* where;
@@ -259,7 +261,7 @@ TEST_F(KeysAndDoors, ALockedGateTouchedWithoutItsKeysShowsTheMissingOnes) {
             scene.DestroyAll();
             host = nullptr;
         }
-        Play({"#######", "#P.D.E#", "#c....#", "#######"},
+        Play({"#######", "#P.D.E#", "#c.#..#", "#.....#", "#######"},
              {{'P', {"Player", {}}}, {'D', {c.cls, c.props}}, {'c', kCoin}, {'E', {"Exit", {}}}});
         GameObject* gate = scene.Find(c.cls);
         ASSERT_NE(gate, nullptr);
