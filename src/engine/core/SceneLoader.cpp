@@ -53,8 +53,9 @@ bool SceneLoader::LoadScene(const std::string& name) {
 void SceneLoader::LateStep() {
     if (!_pending) return;
     Pending& p = *_pending;
+    // The scene draws these first: their pixels are decoded on worker threads meanwhile.
     for (int i = 0; i < assetsPerFrame && p.next < p.assets.size(); ++i)
-        Resources::LoadSprite(p.assets[p.next++]);
+        if (SpritePtr sprite = Resources::LoadSprite(p.assets[p.next++])) Resources::PrefetchPixels(*sprite);
     const float loaded =
         p.assets.empty() ? 1.0f : static_cast<float>(p.next) / static_cast<float>(p.assets.size());
     p.operation->progress = 0.9f * loaded;

@@ -1,6 +1,7 @@
 #include "engine/platform/AppPlatform.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/resources/Resources.hpp"
 
 #include <SDL.h>
 
@@ -27,6 +28,7 @@ bool Init(bool headless) {
 }
 
 void Shutdown() {
+    Resources::StopDecoding(); // no worker may be reading a file while SDL goes
     g_audio = false;
     SDL_Quit();
 }

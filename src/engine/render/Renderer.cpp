@@ -149,6 +149,15 @@ void RenderSystem::Render(Graphics& g) {
     Color clear = Color::Black();
     if (!cameras.empty() && cameras[first]->clearFlags == CameraClear::SolidColor)
         clear = cameras[first]->backgroundColor;
+    // Art seen for the first time is asked for before anything is drawn, so its pixels decode on
+    // the workers together rather than one after the other as the draws reach them.
+    for (size_t ci = first; ci < cameras.size(); ++ci) {
+        RenderView view(g, *cameras[ci]);
+        const uint32_t mask = cameras[ci]->cullingMask;
+        for (const Item& it : _items)
+            if (it.layer >= 0 && it.layer <= 31 && ((mask >> it.layer) & 1u) && view.Sees(it.bounds))
+                it.renderer->PrefetchArt();
+    }
     g.BeginFrame(clear);
     for (size_t ci = first; ci < cameras.size(); ++ci) {
         Camera* cam = cameras[ci];

@@ -56,6 +56,9 @@ public:
     // The depth used for sorting: larger is further back.
     virtual float SortDepth() const;
     virtual void Draw(const RenderView& view) = 0;
+    // Called for every renderer a camera will draw this frame, before any is drawn: asks ahead for
+    // the art Draw needs (Resources::PrefetchPixels), so new art decodes on worker threads at once.
+    virtual void PrefetchArt() {}
 };
 
 // Draws a textured quad (sprite nullptr: plain colour) over a rectangle in the object's local

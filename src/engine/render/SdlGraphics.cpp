@@ -47,6 +47,8 @@ public:
         SDL_RendererInfo info{};
         _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         if (_window) MakeTarget();
+        // Pixels decoded for us come in the format we would convert them to (on the workers).
+        if (_software) Resources::SetDecodeFormat(TargetFormat());
         Screen::SetSize(_w, _h);
         _releaseListener = Resources::AddReleaseListener([this](uint64_t serial) { ForgetTexture(serial); });
     }
@@ -726,7 +728,8 @@ std::unique_ptr<Graphics> Graphics::CreateWindow(const std::string& title, int w
 std::unique_ptr<Graphics> Graphics::CreateOffscreen(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The byte order PNGs decode to: decoded art is uploaded without converting it.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Graphics: cannot allocate the offscreen surface: ") + SDL_GetError());
         return nullptr;

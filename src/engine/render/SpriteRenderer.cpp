@@ -38,6 +38,10 @@ maz::Bounds SpriteRenderer::Bounds() const {
     return BoundsOf(transform().WorldMatrix(), LocalRect(), flipX, flipY);
 }
 
+void SpriteRenderer::PrefetchArt() {
+    if (sprite && color.a > 0) Resources::PrefetchPixels(*sprite);
+}
+
 void SpriteRenderer::Draw(const RenderView& view) {
     if (!sprite || color.a <= 0) return;
     const Affine world = transform().WorldMatrix();

@@ -23,6 +23,7 @@ public:
     // World-space bounds of the drawn area; with no sprite, an empty box at the position.
     maz::Bounds Bounds() const override;
     void Draw(const RenderView& view) override;
+    void PrefetchArt() override;
 };
 
 } // namespace maz

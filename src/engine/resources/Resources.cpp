@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/resources/DecodeQueue.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #ifndef MAZ_ASSET_DIR
 #define MAZ_ASSET_DIR "assets"
@@ -46,6 +48,11 @@ struct State {
     std::vector<std::pair<int, std::function<void(uint64_t)>>> releaseListeners;
     int nextListener = 0;
     bool imageInit = false;
+    uint32_t decodeFormat = 0;                         // SDL_PIXELFORMAT_*, 0: as decoded
+    int decodeWorkers = -1;                            // -1: chosen from the processor count
+    std::unique_ptr<DecodeQueue> decoder;              // made on the first prefetch
+    std::vector<std::unique_ptr<DecodeQueue>> retired; // stopped; their queued jobs may still be asked for
+    bool decodingStopped = false;
 };
 
 State& S() {
@@ -179,6 +186,81 @@ bool IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// A file's pixels, decoded on whichever thread: in `format` when one is given, opacity read.
+struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::string error; // when there is no surface
+    Decoded() = default;
+    Decoded(Decoded&& o) noexcept
+        : surface(std::exchange(o.surface, nullptr)), opaque(o.opaque), error(std::move(o.error)) {}
+    Decoded& operator=(Decoded&& o) noexcept {
+        std::swap(surface, o.surface);
+        opaque = o.opaque;
+        error = std::move(o.error);
+        return *this;
+    }
+    ~Decoded() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+Decoded DecodeFile(const std::string& file, int width, int height, uint32_t format) {
+    Decoded d;
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        d.error = IMG_GetError();
+        return d;
+    }
+    if (surface->w != width || surface->h != height) {
+        SDL_FreeSurface(surface);
+        d.error = "its size changed since it was loaded";
+        return d;
+    }
+    if (format && surface->format->format != format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        } // else: kept as decoded, the backend converts it
+    }
+    d.surface = surface;
+    d.opaque = IsOpaque(surface);
+    return d;
+}
+
+} // namespace
+
+struct PendingPixels {
+    DecodeQueue* queue = nullptr; // never destroyed (State keeps retired queues)
+    DecodeQueue::JobPtr job;
+    Decoded result; // written by the job, read once it is finished
+};
+
+namespace {
+
+DecodeQueue* Decoder() {
+    State& s = S();
+    if (!s.decoder && !s.decodingStopped) {
+        int workers = s.decodeWorkers;
+        if (workers < 0) workers = std::clamp(SDL_GetCPUCount() - 1, 0, 3);
+        if (workers == 0) return nullptr;
+        s.decoder = std::make_unique<DecodeQueue>(workers);
+    }
+    return s.decoder.get();
+}
+
+void CancelPending(Sprite& sprite) {
+    sprite.pending->queue->Cancel(*sprite.pending->job);
+    sprite.pending.reset();
+}
+
+// The pending decode's result; it runs here if no worker has started it.
+Decoded TakePending(Sprite& sprite) {
+    std::shared_ptr<PendingPixels> p = std::move(sprite.pending);
+    p->queue->Finish(*p->job);
+    return std::move(p->result);
+}
+
 SpritePtr MakeSprite(SDL_Surface* surface, int width, int height) {
     auto* raw = new Sprite;
     raw->serial = NextSerial();
@@ -187,6 +269,7 @@ SpritePtr MakeSprite(SDL_Surface* surface, int width, int height) {
     raw->height = height;
     raw->opaque = surface && IsOpaque(surface);
     return SpritePtr(raw, [](Sprite* sp) {
+        if (sp->pending) CancelPending(*sp);
         if (sp->surface) SDL_FreeSurface(static_cast<SDL_Surface*>(sp->surface));
         for (auto& [id, listener] : S().releaseListeners)
             listener(sp->serial);
@@ -301,22 +384,56 @@ SpritePtr LoadSprite(const std::string& path) {
 bool DecodePixels(Sprite& sprite) {
     if (sprite.surface) return true;
     State& s = S();
-    if (sprite.file.empty() || s.missing.count(sprite.path)) return false;
-    SDL_Surface* surface = IMG_Load(sprite.file.c_str());
-    if (surface && (surface->w != sprite.width || surface->h != sprite.height)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-        SDL_SetError("its size changed since it was loaded");
-    }
-    if (!surface) {
-        if (s.missing.insert(sprite.path).second)
-            Log::Warning("Resources: cannot decode the sprite \"" + sprite.path + "\" (" + IMG_GetError() +
-                         ")");
+    if (sprite.file.empty() || s.missing.count(sprite.path)) {
+        if (sprite.pending) CancelPending(sprite);
         return false;
     }
-    sprite.surface = surface;
-    sprite.opaque = IsOpaque(surface);
+    Decoded d = sprite.pending ? TakePending(sprite)
+                               : DecodeFile(sprite.file, sprite.width, sprite.height, s.decodeFormat);
+    if (!d.surface) {
+        if (s.missing.insert(sprite.path).second)
+            Log::Warning("Resources: cannot decode the sprite \"" + sprite.path + "\" (" + d.error + ")");
+        return false;
+    }
+    sprite.surface = std::exchange(d.surface, nullptr);
+    sprite.opaque = d.opaque;
     return true;
+}
+
+void PrefetchPixels(Sprite& sprite) {
+    if (sprite.surface || sprite.texture || sprite.pending || sprite.file.empty()) return;
+    State& s = S();
+    if (s.missing.count(sprite.path)) return;
+    DecodeQueue* q = Decoder();
+    if (!q) return;
+    auto p = std::make_shared<PendingPixels>();
+    p->queue = q;
+    // The job holds the record it fills (not the sprite, which may go first); it lets go of it
+    // once it has run or been cancelled.
+    p->job = q->Submit([p, file = sprite.file, w = sprite.width, h = sprite.height, format = s.decodeFormat] {
+        p->result = DecodeFile(file, w, h, format);
+    });
+    sprite.pending = std::move(p);
+}
+
+void SetDecodeFormat(uint32_t sdlPixelFormat) {
+    S().decodeFormat = sdlPixelFormat;
+}
+
+void SetDecodeWorkers(int workers) {
+    State& s = S();
+    s.decodeWorkers = workers;
+    s.decodingStopped = false;
+    if (!s.decoder) return;
+    // A new queue takes new work; jobs still queued on the old one run when they are needed.
+    s.decoder->Stop();
+    s.retired.push_back(std::move(s.decoder));
+}
+
+void StopDecoding() {
+    State& s = S();
+    s.decodingStopped = true;
+    if (s.decoder) s.decoder->Stop();
 }
 
 void DropPixels(Sprite& sprite) {

@@ -73,6 +73,13 @@ void InstallMeasurer(Graphics& graphics) {
     });
 }
 
+// Before the batches are drawn: their new art decodes on the workers together.
+void PrefetchBatches(const std::vector<CanvasBatch>& batches) {
+    for (const CanvasBatch& b : batches)
+        for (Graphic* g : b.graphics)
+            g->PrefetchArt();
+}
+
 void DrawBatch(const CanvasBatch& b, Graphics& graphics, const Camera* camera) {
     for (Graphic* g : b.graphics)
         g->Draw(UiDrawContext::For(graphics, g->rectTransform(), camera));
@@ -97,14 +104,19 @@ std::vector<CanvasBatch> CollectWorldBatches(Scene& scene) {
 void DrawScreenCanvases(Scene& scene, Graphics& graphics) {
     InstallMeasurer(graphics);
     scene.System<EventSystem>().LayoutCanvases();
-    for (const CanvasBatch& b : CollectScreenBatches(scene))
+    const std::vector<CanvasBatch> batches = CollectScreenBatches(scene);
+    PrefetchBatches(batches);
+    for (const CanvasBatch& b : batches)
         DrawBatch(b, graphics, nullptr);
 }
 
 void DrawWorldCanvases(Scene& scene, Graphics& graphics, const Camera& camera) {
     InstallMeasurer(graphics);
-    for (const CanvasBatch& b : CollectWorldBatches(scene))
-        if (Sees(camera, *b.canvas)) DrawBatch(b, graphics, &camera);
+    std::vector<CanvasBatch> batches = CollectWorldBatches(scene);
+    std::erase_if(batches, [&](const CanvasBatch& b) { return !Sees(camera, *b.canvas); });
+    PrefetchBatches(batches);
+    for (const CanvasBatch& b : batches)
+        DrawBatch(b, graphics, &camera);
 }
 
 void DrawCanvases(Scene& scene, Graphics& graphics) {

@@ -39,6 +39,9 @@ public:
 
     void Awake() override;
     virtual void Draw(const UiDrawContext& ctx) = 0;
+    // Called for every element of a canvas before the canvas is drawn: asks ahead for the art Draw
+    // needs (Resources::PrefetchPixels), so new art decodes on worker threads at once.
+    virtual void PrefetchArt() {}
 
 private:
     Color _stateTint = Color::White();

@@ -144,6 +144,10 @@ std::vector<UiQuad> Image::BuildQuads() const {
     return out;
 }
 
+void Image::PrefetchArt() {
+    if (sprite && _fillAmount > 0 && drawColor().a > 0) Resources::PrefetchPixels(*sprite);
+}
+
 void Image::Draw(const UiDrawContext& ctx) {
     Color c = drawColor();
     if (c.a <= 0) return;

@@ -42,6 +42,7 @@ public:
     std::vector<UiQuad> BuildQuads() const;
 
     void Draw(const UiDrawContext& ctx) override;
+    void PrefetchArt() override;
 
 private:
     float _fillAmount = 1;
