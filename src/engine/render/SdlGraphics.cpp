@@ -728,8 +728,7 @@ std::unique_ptr<Graphics> Graphics::CreateWindow(const std::string& title, int w
 std::unique_ptr<Graphics> Graphics::CreateOffscreen(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (width <= 0 || height <= 0) return nullptr;
-    // The byte order PNGs decode to: decoded art is uploaded without converting it.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Graphics: cannot allocate the offscreen surface: ") + SDL_GetError());
         return nullptr;
