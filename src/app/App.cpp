@@ -147,6 +147,8 @@ void PrepareBootScene(Scene& scene) {
     // Canvases hook themselves into drawing (the event system adds the UI passes).
     const AppConfig& config = GetAppConfig();
     RegisterGameScenes({config.sdks, config.levelPath});
+    // The game's first art decodes on the workers while the loading screen comes up.
+    scene.System<SceneLoader>().Prefetch("Game");
     scene.System<SceneLoader>().LoadScene("Loading");
 }
 

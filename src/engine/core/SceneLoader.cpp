@@ -47,7 +47,23 @@ bool SceneLoader::LoadScene(const std::string& name) {
     }
     scene().DestroyAll();
     it->second.build(scene());
+    if (name == _prefetchedScene) { // the scene holds what it uses now
+        _prefetched.clear();
+        _prefetchedScene.clear();
+    }
     return true;
+}
+
+void SceneLoader::Prefetch(const std::string& name) {
+    auto it = Scenes().find(name);
+    if (it == Scenes().end() || !it->second.preload) return;
+    _prefetchedScene = name;
+    _prefetched.clear();
+    for (const std::string& path : it->second.preload())
+        if (SpritePtr sprite = Resources::LoadSprite(path)) {
+            Resources::PrefetchPixels(*sprite);
+            _prefetched.push_back(std::move(sprite));
+        }
 }
 
 void SceneLoader::LateStep() {

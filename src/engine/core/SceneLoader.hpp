@@ -4,6 +4,7 @@
 // `allowSceneActivation` is set; activation then replaces every object of the scene with the new
 // scene's, at the end of a frame (never inside a component's callback), and `isDone` turns true.
 #include "engine/core/Scene.hpp"
+#include "engine/resources/Resources.hpp"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Builds the named scene now (the first scene of the program, tests).
     bool LoadScene(const std::string& name);
+    // Loads the named scene's preload sprites now and has their pixels decoded on worker threads,
+    // ahead of a later LoadSceneAsync (the start-up asks for the first screen's art at once); they
+    // are held until that scene is built.
+    void Prefetch(const std::string& name);
 
     int assetsPerFrame = 24;
 
@@ -49,6 +54,8 @@ private:
         size_t next = 0;
     };
     std::unique_ptr<Pending> _pending;
+    std::string _prefetchedScene;
+    std::vector<SpritePtr> _prefetched;
 };
 
 // Every sprite under a resource folder ("MAZ/Images"), as resource paths, sorted.

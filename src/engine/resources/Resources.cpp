@@ -186,6 +186,44 @@ bool IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Decoded pixels may be a surface lent the pixels of another (see InFormat): that one goes too.
+void FreePixels(SDL_Surface* surface) {
+    if (!surface) return;
+    auto* owner = static_cast<SDL_Surface*>(surface->userdata);
+    SDL_FreeSurface(surface);
+    if (owner) SDL_FreeSurface(owner);
+}
+
+// The surface in `format`. The two 32-bit orders that differ only in where red and blue sit (what
+// PNGs decode to, what the software target draws) are swapped in place: a 1080x1920 picture
+// needs no second copy of its 8 MB. Others are converted, or kept as they are when that fails (the
+// backend then converts them).
+SDL_Surface* InFormat(SDL_Surface* surface, uint32_t format) {
+    const uint32_t from = surface->format->format;
+    const bool swap = (from == SDL_PIXELFORMAT_ABGR8888 && format == SDL_PIXELFORMAT_ARGB8888) ||
+                      (from == SDL_PIXELFORMAT_ARGB8888 && format == SDL_PIXELFORMAT_ABGR8888);
+    if (swap && !SDL_MUSTLOCK(surface)) {
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                               surface->pitch, format);
+        if (view) {
+            for (int y = 0; y < surface->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                        static_cast<size_t>(y) * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) {
+                    const uint32_t p = row[x];
+                    row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                }
+            }
+            view->userdata = surface; // freed with the view (FreePixels)
+            return view;
+        }
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 // A file's pixels, decoded on whichever thread: in `format` when one is given, opacity read.
 struct Decoded {
     SDL_Surface* surface = nullptr;
@@ -200,9 +238,7 @@ struct Decoded {
         error = std::move(o.error);
         return *this;
     }
-    ~Decoded() {
-        if (surface) SDL_FreeSurface(surface);
-    }
+    ~Decoded() { FreePixels(surface); }
 };
 
 Decoded DecodeFile(const std::string& file, int width, int height, uint32_t format) {
@@ -217,12 +253,7 @@ Decoded DecodeFile(const std::string& file, int width, int height, uint32_t form
         d.error = "its size changed since it was loaded";
         return d;
     }
-    if (format && surface->format->format != format) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0)) {
-            SDL_FreeSurface(surface);
-            surface = converted;
-        } // else: kept as decoded, the backend converts it
-    }
+    if (format && surface->format->format != format) surface = InFormat(surface, format);
     d.surface = surface;
     d.opaque = IsOpaque(surface);
     return d;
@@ -270,7 +301,7 @@ SpritePtr MakeSprite(SDL_Surface* surface, int width, int height) {
     raw->opaque = surface && IsOpaque(surface);
     return SpritePtr(raw, [](Sprite* sp) {
         if (sp->pending) CancelPending(*sp);
-        if (sp->surface) SDL_FreeSurface(static_cast<SDL_Surface*>(sp->surface));
+        FreePixels(static_cast<SDL_Surface*>(sp->surface));
         for (auto& [id, listener] : S().releaseListeners)
             listener(sp->serial);
         delete sp;
@@ -438,7 +469,7 @@ void StopDecoding() {
 
 void DropPixels(Sprite& sprite) {
     if (!sprite.surface || sprite.file.empty()) return;
-    SDL_FreeSurface(static_cast<SDL_Surface*>(sprite.surface));
+    FreePixels(static_cast<SDL_Surface*>(sprite.surface));
     sprite.surface = nullptr;
 }
 

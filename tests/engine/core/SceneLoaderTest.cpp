@@ -1,5 +1,7 @@
 #include "engine/core/SceneLoader.hpp"
 
+#include "engine/render/RenderTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace maz;
@@ -43,6 +45,31 @@ TEST(SceneLoader, ProgressStallsAtNinetyUntilActivationThenTheSceneIsReplaced) {
     EXPECT_TRUE(oldDestroyed);
     EXPECT_EQ(scene.Find("OldRoot"), nullptr);
     EXPECT_NE(scene.Find("NewRoot"), nullptr);
+}
+
+TEST(SceneLoader, PrefetchedArtDecodesAheadAndIsHeldUntilItsSceneIsBuilt) {
+    test::ScratchAssets assets;
+    assets.WritePng("MAZ/Images/first", 4, 4, test::kRed);
+    Resources::SetDecodeWorkers(1);
+    SceneLoader::RegisterScene("PrefetchTarget",
+                               {[](Scene& s) { s.CreateObject("Built"); },
+                                [] {
+                                    return std::vector<std::string>{"MAZ/Images/first", "MAZ/Images/none"};
+                                }});
+    Scene scene;
+    auto& loader = scene.System<SceneLoader>();
+    loader.Prefetch("PrefetchTarget");
+    std::weak_ptr<Sprite> first = Resources::LoadSprite("MAZ/Images/first");
+    ASSERT_FALSE(first.expired());
+    EXPECT_TRUE(first.lock()->pending); // on a worker, or queued for one
+    Resources::Clear();                 // the cache lets go; the loader still holds it
+    EXPECT_FALSE(first.expired());
+    loader.LoadScene("Elsewhere"); // an unknown or other scene keeps it held
+    EXPECT_FALSE(first.expired());
+    ASSERT_TRUE(loader.LoadScene("PrefetchTarget"));
+    EXPECT_NE(scene.Find("Built"), nullptr);
+    EXPECT_TRUE(first.expired());
+    Resources::SetDecodeWorkers(-1);
 }
 
 TEST(SceneLoader, UnknownSceneNeverFinishes) {
