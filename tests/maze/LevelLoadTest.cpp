@@ -1,4 +1,8 @@
 #include "MazeTestSupport.hpp"
+#include "maze/level/LevelBuilder.hpp"
+#include "maze/level/LevelMap.hpp"
+
+#include <cmath>
 
 using namespace maz;
 using namespace maz::test;
@@ -86,6 +90,33 @@ TEST_F(LevelLoad, DepthOfHedgesHeroAndFloor) {
     GameObject* first = hedges->child(0); // the bottom-left hedge at y = 10
     EXPECT_NEAR(first->transform().position().z, (10.0f + 200) / 40, 1e-4f);
     EXPECT_NEAR(scene.Find("Floor")->transform().position().z, 0, 1e-4f);
+}
+
+// A level built under a moved parent takes everything along: its pieces stand on the same cells
+// of its own hedges and floor as in a level built at the origin.
+TEST_F(LevelLoad, ALevelBuiltUnderAMovedParentKeepsItsPiecesOnTheirCells) {
+    RegisterMazeTemplates();
+    const std::string path =
+        WriteMap({"#######", "#P.cBE#", "#######"}, {{'P', {"Player", {}}},
+                                                     {'E', {"Exit", {}}},
+                                                     {'B', {"Block", {}}},
+                                                     {'c', {"Coin", {{"currencyType", "GOLD"}}}}});
+    LevelLoadResult loaded = LoadLevelMap(path);
+    ASSERT_TRUE(loaded.ok());
+    const Vec3 offset{1000, -60, 0};
+    GameObject* here = BuildLevel(scene, *loaded.map, nullptr);
+    GameObject* moved = BuildLevel(scene, *loaded.map, scene.CreateObject("Far", offset));
+    Frames(3);
+    auto worldOf = [](GameObject* level, const char* at) {
+        GameObject* g = level->FindPath(at);
+        return g ? g->transform().position() : Vec3{NAN, NAN, NAN};
+    };
+    for (const char* piece : {"Hedges", "Player", "Pieces/Coin", "Pieces/Block", "Pieces/Exit"}) {
+        SCOPED_TRACE(piece);
+        Vec3 a = worldOf(here, piece), b = worldOf(moved, piece);
+        EXPECT_NEAR(b.x - a.x, offset.x, 1e-3f);
+        EXPECT_NEAR(b.y - a.y, offset.y, 1e-3f); // (depth follows the world y)
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <coroutine>
+#include <type_traits>
 
 namespace maz {
 
@@ -68,6 +69,14 @@ public:
     virtual void OnPointerUp() {}         // to the pressed object, wherever the pointer is
     virtual void OnPointerUpAsButton() {} // released while still over the pressed object
 
+    // The per-frame callbacks, as bits of FrameCallbacks_() (see MAZ_COMPONENT).
+    enum FrameCallback : unsigned char {
+        kFixedUpdate = 0,
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFrameCallbacks = 3
+    };
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -79,6 +88,8 @@ private:
     static constexpr size_t kMaxTypeDepth = 8;
     uint32_t _slot = 0;
     std::array<uint32_t, kMaxTypeDepth> _typeSlots{};
+    unsigned char _frameCallbacks = 0;                   // bits by FrameCallback
+    std::array<uint32_t, kFrameCallbacks> _frameSlots{}; // places in the scene's callback lists
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -87,5 +98,15 @@ private:
     bool _dead = false;          // destroyed (callbacks delivered)
     bool _pendingDestroy = false;
 };
+
+// The FrameCallbacks_() bits from the member pointer types of a class's FixedUpdate, Update and
+// LateUpdate: one still declared by Component is not overridden.
+template <class FixedF, class UpdateF, class LateF>
+constexpr unsigned char FrameCallbackMask() {
+    using Plain = void (Component::*)();
+    return static_cast<unsigned char>((std::is_same_v<FixedF, Plain> ? 0 : 1u << Component::kFixedUpdate) |
+                                      (std::is_same_v<UpdateF, Plain> ? 0 : 1u << Component::kUpdate) |
+                                      (std::is_same_v<LateF, Plain> ? 0 : 1u << Component::kLateUpdate));
+}
 
 } // namespace maz

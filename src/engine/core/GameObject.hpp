@@ -70,6 +70,7 @@ public:
                       "component class lacks MAZ_COMPONENT(T, Base)");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->_frameCallbacks = T::FrameCallbacks_();
         AttachComponent(std::move(c));
         return raw;
     }

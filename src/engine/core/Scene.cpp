@@ -129,6 +129,14 @@ void Scene::CompactComponents() {
         for (size_t i = 0; i < _components.size(); ++i)
             _components[i]->_slot = static_cast<uint32_t>(i);
     }
+    for (size_t k = 0; k < _frameLists.size(); ++k) {
+        if (_frameHoles[k] == 0) continue;
+        auto& list = _frameLists[k];
+        std::erase(list, nullptr);
+        _frameHoles[k] = 0;
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->_frameSlots[k] = static_cast<uint32_t>(i);
+    }
     CompactIndexes();
 }
 
@@ -178,8 +186,14 @@ void Scene::OnComponentAdded(Component& c) {
         if (depth < Component::kMaxTypeDepth) c._typeSlots[depth] = static_cast<uint32_t>(list.size());
         list.push_back(&c);
     }
+    for (size_t k = 0; k < _frameLists.size(); ++k)
+        if (c._frameCallbacks & (1u << k)) {
+            c._frameSlots[k] = static_cast<uint32_t>(_frameLists[k].size());
+            _frameLists[k].push_back(&c);
+        }
     c._startQueued = true;
     _startQueue.push_back(&c);
+    _startsMaybeDue = true;
     if (_buildDepth > 0)
         _awakeBatch.push_back(&c);
     else
@@ -187,6 +201,7 @@ void Scene::OnComponentAdded(Component& c) {
 }
 
 void Scene::AwakeAndEnable(Component& c) {
+    _startsMaybeDue = true;
     GameObject& g = c.gameObject();
     if (!g._activeInHierarchy || c._dead) return;
     if (!c._awoken) {
@@ -210,6 +225,7 @@ void Scene::OnActiveChanged(GameObject& obj, bool nowActive) {
 
 void Scene::ActivateTree(GameObject& obj) {
     obj._activeInHierarchy = true;
+    _startsMaybeDue = true;
     if (_buildDepth > 0) {
         for (auto& c : obj._components)
             _awakeBatch.push_back(c.get());
@@ -242,6 +258,7 @@ void Scene::DeactivateTree(GameObject& obj) {
 
 void Scene::OnComponentEnabledChanged(Component& c) {
     if (c._enabled) {
+        _startsMaybeDue = true;
         if (_buildDepth > 0)
             _awakeBatch.push_back(&c);
         else
@@ -301,6 +318,7 @@ void Scene::DestroyAll() {
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     _startQueue.clear();
+    _startsMaybeDue = false;
     _awakeBatch.clear();
     CompactComponents();
     _tearingDown = false;
@@ -334,6 +352,14 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c._slot < _components.size() && _components[c._slot] == &c) {
         _components[c._slot] = nullptr;
         ++_componentHoles;
+    }
+    for (size_t k = 0; k < _frameLists.size(); ++k) {
+        auto& list = _frameLists[k];
+        if ((c._frameCallbacks & (1u << k)) && c._frameSlots[k] < list.size() &&
+            list[c._frameSlots[k]] == &c) {
+            list[c._frameSlots[k]] = nullptr;
+            ++_frameHoles[k];
+        }
     }
     // The start queue is dropped whole at teardown; otherwise it is short (components created this
     // frame that have not started yet).
@@ -464,14 +490,24 @@ std::vector<GameObject*> Scene::roots() const {
 // ---------------------------------------------------------------- the frame
 
 void Scene::RunDueStarts() {
-    if (_startQueue.empty()) return;
-    // Creation order, parents before children (a parent object is always created first).
-    std::stable_sort(_startQueue.begin(), _startQueue.end(), [](Component* a, Component* b) {
+    // Nothing added, awoken, enabled or activated since the last run: whatever waited still waits.
+    if (_startQueue.empty() || !_startsMaybeDue) return;
+    _startsMaybeDue = false;
+    // Creation order, parents before children (a parent object is always created first). The
+    // keys are unique, so sorting the new tail and merging it in gives the one order there is.
+    auto before = [](Component* a, Component* b) {
         if (a->_gameObject->_order != b->_gameObject->_order)
             return a->_gameObject->_order < b->_gameObject->_order;
         return a->_order < b->_order;
-    });
+    };
+    auto sortedEnd = std::is_sorted_until(_startQueue.begin(), _startQueue.end(), before);
+    if (sortedEnd != _startQueue.end()) {
+        std::sort(sortedEnd, _startQueue.end(), before);
+        std::inplace_merge(_startQueue.begin(), sortedEnd, _startQueue.end(), before);
+    }
     std::vector<Component*> waiting;
+    waiting.swap(_startWaiting);
+    waiting.clear();
     // Index loop: Starts may create objects whose Starts run in this same pass.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
         Component* c = _startQueue[i];
@@ -489,13 +525,16 @@ void Scene::RunDueStarts() {
         c->Start();
     }
     _startQueue.swap(waiting);
+    waiting.clear();
+    _startWaiting.swap(waiting); // keeps its buffer for the next run
 }
 
 template <class F>
-void Scene::ForEachLive(F&& f) {
-    size_t n = _components.size(); // components added during the pass wait for the next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+void Scene::ForEachLive(Component::FrameCallback which, F&& f) {
+    const auto& list = _frameLists[which];
+    size_t n = list.size(); // components added during the pass wait for the next frame
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->_started && c->_enabled && !c->_dead && !c->_pendingDestroy &&
             c->_gameObject->_activeInHierarchy && !c->_gameObject->_pendingDestroy)
             f(*c);
@@ -521,7 +560,7 @@ void Scene::Tick(float dt) {
     int steps = 0;
     while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && steps < 8) {
         _time.inFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         EachSystem([&](SceneSystem& sys) { sys.FixedStep(_time.fixedDeltaTime); });
         _time.inFixedStep = false;
         _fixedAccumulator -= _time.fixedDeltaTime;
@@ -531,10 +570,10 @@ void Scene::Tick(float dt) {
 
     RunDueStarts();
     EachSystem([&](SceneSystem& sys) { sys.PointerEvents(); });
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
     RunRoutines();
     EachSystem([&](SceneSystem& sys) { sys.AfterUpdate(_time.deltaTime); });
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     EachSystem([&](SceneSystem& sys) { sys.LateStep(); });
     RunDestroyQueue();
 }

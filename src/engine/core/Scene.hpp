@@ -203,7 +203,7 @@ private:
     void RunDestroyQueue();
     void RunRoutines();
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(Component::FrameCallback which, F&& f);
     GameObject* FindInTree(GameObject& g, std::string_view name) const;
 
     Time _time;
@@ -215,7 +215,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components; // live, creation order (may hold nulls until compacted)
-    std::vector<Component*> _startQueue; // due Starts, creation order
+    // Components that override FixedUpdate / Update / LateUpdate, creation order (nulls until
+    // compacted, like _components): only these are walked each frame.
+    std::array<std::vector<Component*>, Component::kFrameCallbacks> _frameLists;
+    std::array<size_t, Component::kFrameCallbacks> _frameHoles{};
+    // Starts not run yet. The waiting ones (inactive objects, disabled components) stay in start
+    // order; new ones are sorted in when the queue is next run, which it is only after a
+    // component was added, awoken, enabled or activated since the last run.
+    std::vector<Component*> _startQueue;
+    std::vector<Component*> _startWaiting; // the next queue, built while one runs
+    bool _startsMaybeDue = false;
     // Tag and type lists in creation order. A destroy clears its entry in place (each object and
     // component knows its slot) and the lists are compacted once per destroy flush, so tearing
     // down n objects costs O(n), not O(n^2).

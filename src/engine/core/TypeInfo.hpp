@@ -28,5 +28,11 @@ public:                                                                         
     const ::maz::TypeInfo* Type_() const override {                                                          \
         return StaticType();                                                                                 \
     }                                                                                                        \
+    /* Which of FixedUpdate, Update and LateUpdate this class (or a base) overrides: the scene */            \
+    /* calls only those, so a component without them costs nothing per frame. */                             \
+    static constexpr unsigned char FrameCallbacks_() {                                                       \
+        return ::maz::FrameCallbackMask<decltype(&Type::FixedUpdate), decltype(&Type::Update),               \
+                                        decltype(&Type::LateUpdate)>();                                      \
+    }                                                                                                        \
                                                                                                              \
 private:

@@ -91,7 +91,10 @@ GameObject* BuildLevel(Scene& scene, const LevelMap& map, GameObject* parent) {
         scene.BeginBuild();
         GameObject* g = scene.Instantiate(recipe.templateName, under);
         if (g) {
-            g->transform().SetPosition({p.center.x, p.center.y, SceneryZ(p.center.y)});
+            // Map positions are in the level's own space: a level built under a moved parent
+            // takes its pieces along, as it does its floor and hedges.
+            g->transform().SetPosition(
+                root->transform().TransformPoint({p.center.x, p.center.y, SceneryZ(p.center.y)}));
             if (recipe.configure) recipe.configure(*g, p);
             if (named) g->SetName(p.name.substr(p.name.rfind('/') + 1));
             firstOfClass.emplace(p.className, g);

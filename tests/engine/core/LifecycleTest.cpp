@@ -127,6 +127,115 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_FALSE(ref);
 }
 
+// Frame callbacks by class: each overrides a different one, one only through its base, one privately.
+class Stepper : public Component {
+    MAZ_COMPONENT(Stepper, Component)
+public:
+    std::string id;
+    void FixedUpdate() override { g_log.push_back(id + ":Fixed"); }
+    void LateUpdate() override { g_log.push_back(id + ":Late"); }
+};
+class StepperChild : public Stepper {
+    MAZ_COMPONENT(StepperChild, Stepper)
+};
+class HiddenUpdate : public Component {
+    MAZ_COMPONENT(HiddenUpdate, Component)
+public:
+    std::string id;
+
+private:
+    void Update() override { g_log.push_back(id + ":Update"); }
+};
+class Quiet : public Component {
+    MAZ_COMPONENT(Quiet, Component)
+};
+
+TEST_F(LifecycleTest, FrameCallbacksReachEveryOverrideInCreationOrderThroughDestroysAndAdds) {
+    auto stepper = [&](GameObject* g, const std::string& id) { g->AddComponent<Stepper>()->id = id; };
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 4; ++i)
+        objs.push_back(scene.CreateObject("O" + std::to_string(i)));
+    stepper(objs[0], "s0");
+    AddRecorder(objs[1], "r1");
+    objs[1]->AddComponent<Quiet>();
+    objs[2]->AddComponent<StepperChild>()->id = "c2";
+    objs[3]->AddComponent<HiddenUpdate>()->id = "h3";
+    AddRecorder(objs[3], "r3");
+    auto frame = [&] {
+        g_log.clear();
+        scene.Tick(1.0f / 50); // one fixed step
+        std::erase_if(g_log, [](const std::string& l) {
+            return l.find(":Update") == std::string::npos && l.find(":Fixed") == std::string::npos &&
+                   l.find(":Late") == std::string::npos;
+        });
+        return g_log;
+    };
+    frame(); // Starts
+    EXPECT_EQ(frame(), (std::vector<std::string>{"s0:Fixed", "c2:Fixed", "r1:Update", "h3:Update",
+                                                 "r3:Update", "s0:Late", "c2:Late"}));
+    // Holes left by destroys are closed at the end of the frame; later destroys still find theirs.
+    scene.Destroy(objs[1]);
+    scene.Destroy(objs[0]->GetComponent<Stepper>());
+    frame();
+    stepper(objs[1 - 1], "s0b"); // a new one on an old object runs after the older components
+    scene.Destroy(objs[3]->GetComponent<HiddenUpdate>());
+    frame();
+    EXPECT_EQ(frame(),
+              (std::vector<std::string>{"c2:Fixed", "s0b:Fixed", "r3:Update", "c2:Late", "s0b:Late"}));
+    objs[2]->SetActive(false);
+    objs[3]->GetComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"s0b:Fixed", "s0b:Late"}));
+}
+
+// Starts run by object creation order, then component order, however the waiting ones are
+// released: a component added later to an older object starts before a newer object's.
+TEST_F(LifecycleTest, WaitingStartsRunInCreationOrderWhenTheirObjectsWakeTogether) {
+    GameObject* a = scene.CreateObject("A");
+    GameObject* b = scene.CreateObject("B");
+    a->SetActive(false);
+    b->SetActive(false);
+    AddRecorder(b, "b1");
+    AddRecorder(a, "a1");
+    scene.Tick(0.1f);
+    AddRecorder(a, "a2");
+    AddRecorder(b, "b2");
+    scene.Tick(0.1f);
+    g_log.clear();
+    b->SetActive(true);
+    a->SetActive(true);
+    std::erase_if(g_log, [](const std::string& l) { return l.find("Start") == std::string::npos; });
+    EXPECT_TRUE(g_log.empty()) << "never inside the activating call";
+    scene.Tick(0.1f);
+    std::erase_if(g_log, [](const std::string& l) { return l.find("Start") == std::string::npos; });
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a1:Start(0)", "a2:Start(0)", "b1:Start(0)", "b2:Start(0)"}));
+}
+
+// A Start that wakes an object whose component came earlier in the queue: that one still starts
+// before its first Update, in the same frame.
+class Waker : public Component {
+    MAZ_COMPONENT(Waker, Component)
+public:
+    Ref<GameObject> target;
+    void Start() override {
+        g_log.push_back("waker:Start");
+        target.Get()->SetActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectWokenByAStartStartsBeforeItsFirstUpdate) {
+    GameObject* sleeper = scene.CreateObject("Sleeper");
+    sleeper->SetActive(false);
+    AddRecorder(sleeper, "z");
+    scene.Tick(1.0f / 60);
+    scene.Tick(1.0f / 60);
+    GameObject* w = scene.CreateObject("Waker");
+    w->AddComponent<Waker>()->target = sleeper;
+    g_log.clear();
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"waker:Start", "z:Awake", "z:OnEnable", "z:Start(0)", "z:Update"}));
+}
+
 TEST_F(LifecycleTest, FindsSkipInactiveAndHonourInheritance) {
     GameObject* a = scene.CreateObject("Same");
     a->SetTag("Coin");
