@@ -64,6 +64,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     to.push_back(std::move(self));
     if (keepWorld) _transform.SetPosition(world);
     _transform.Touch(); // a new parent chain
+    ++_scene._hierarchyGeneration;
     bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     if (now != _activeInHierarchy) _scene.OnActiveChanged(*this, now);
 }

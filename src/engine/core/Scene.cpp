@@ -177,6 +177,7 @@ void Scene::EndBuild() {
 }
 
 void Scene::OnComponentAdded(Component& c) {
+    ++_hierarchyGeneration;
     c._order = _nextOrder++;
     c._slot = static_cast<uint32_t>(_components.size());
     _components.push_back(&c);
@@ -332,6 +333,7 @@ void Scene::DestroyComponentNow(Component& c) {
         c.OnDisable();
     }
     c._dead = true;
+    ++_hierarchyGeneration;
     if (c._awoken) c.OnDestroy();
     for (auto& sys : _systems)
         sys->OnComponentDestroyed(c);

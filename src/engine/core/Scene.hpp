@@ -151,6 +151,9 @@ public:
     const std::vector<Component*>& AllComponentsOfType(const TypeInfo* type) const;
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return _objectCount; }
+    // Changes whenever an object moves to another parent or a component is added or destroyed:
+    // work that depends on the tree's shape (the UI layout) is redone only after one.
+    uint64_t hierarchyGeneration() const { return _hierarchyGeneration; }
 
     // The frame.
     void Tick(float dt);
@@ -209,6 +212,7 @@ private:
     Time _time;
     double _fixedAccumulator = 0;
     uint64_t _nextOrder = 1;
+    uint64_t _hierarchyGeneration = 0;
     size_t _objectCount = 0;
     int _buildDepth = 0;
     std::vector<Component*> _awakeBatch;

@@ -100,6 +100,16 @@ RectTransform& Canvas::rectTransform() {
 
 void Canvas::Layout() {
     rectTransform().Relayout();
+    _laid = true;
+    _laidAt = Transform::Clock();
+    _laidMode = renderMode;
+    _laidScale = scaleMode;
+    _laidReference = referenceResolution;
+}
+
+bool Canvas::NeedsLayout() const {
+    return !_laid || renderMode != _laidMode || scaleMode != _laidScale ||
+           !(referenceResolution == _laidReference) || transform().ChainStamp() > _laidAt;
 }
 
 void Canvas::PlaceOnScreen(Vec2 pivot) {

@@ -55,6 +55,10 @@ public:
 
     // Sets the root canvas's transform and rect from the screen size and lays out the tree.
     void Layout();
+    // Something Layout reads has changed since it last ran: the canvas's own settings, or a
+    // write to its transform or an ancestor's (a screen-space root canvas is pinned to the
+    // screen). Screen size and tree shape are the event system's to watch.
+    bool NeedsLayout() const;
 
     // Used by the layout: a screen-space root canvas sits at the screen (pivot at pivot * screen
     // size) with scale s. When it turns into a world-space or nested canvas, the transform values
@@ -67,6 +71,12 @@ private:
     Vec3 _ownPosition, _ownScale{1, 1, 1}; // local values before the screen placed it
     float _ownRotation = 0;
     Vec3 _placedPosition, _placedScale;
+    // What the last Layout saw.
+    bool _laid = false;
+    uint64_t _laidAt = 0; // Transform::Clock() after it
+    CanvasRenderMode _laidMode = CanvasRenderMode::ScreenSpace;
+    CanvasScaleMode _laidScale = CanvasScaleMode::FitInside;
+    Vec2 _laidReference;
 };
 
 } // namespace maz

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -60,10 +61,18 @@ EventSystem::EventSystem(Scene& s) : SceneSystem(s) {
 }
 
 void EventSystem::LayoutCanvases() {
+    const uint64_t generation = scene().hierarchyGeneration();
+    const int width = Screen::Width(), height = Screen::Height();
+    const bool all =
+        !_laidOut || generation != _laidGeneration || width != _laidWidth || height != _laidHeight;
     for (Component* comp : scene().AllComponentsOfType(Canvas::StaticType())) {
         auto* c = static_cast<Canvas*>(comp);
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->Layout();
+        if (c->isActiveAndEnabled() && (all || c->NeedsLayout()) && c->isRootCanvas()) c->Layout();
     }
+    _laidOut = true;
+    _laidGeneration = scene().hierarchyGeneration(); // a layout may add a RectTransform itself
+    _laidWidth = width;
+    _laidHeight = height;
 }
 
 UiHit EventSystem::Raycast(Vec2 screen) {

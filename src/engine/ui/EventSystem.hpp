@@ -53,7 +53,9 @@ public:
     // Is this button held by a pointer that is still over it?
     bool IsPressing(const Button& b) const;
 
-    // Re-lays every canvas for the current screen size (before hit tests and drawing).
+    // Re-lays the root canvases for the current screen size (before hit tests and drawing): all
+    // of them after the screen size or the tree's shape changed, otherwise those whose own
+    // settings or placement changed (RectTransform setters re-lay their subtree themselves).
     void LayoutCanvases();
 
 private:
@@ -73,6 +75,10 @@ private:
     PointerEventData MakeEvent(int pointerId, const PointerState& st, Vec2 pos, const UiHit& hit) const;
 
     std::map<int, PointerState> _pointers; // mouse buttons by -1-button, fingers by id
+    // What the last layout pass saw.
+    bool _laidOut = false;
+    uint64_t _laidGeneration = 0;
+    int _laidWidth = 0, _laidHeight = 0;
 };
 
 } // namespace maz

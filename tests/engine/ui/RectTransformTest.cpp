@@ -118,6 +118,48 @@ TEST_F(RectLayoutTest, TransformWritesWinAndSurviveTheLayoutPass) {
     EXPECT_NEAR(bar->transform().position().y, -100 + (300 - 5) / 1.5f, 1e-3f);
 }
 
+// The layout pass runs only after a change, but every change it used to catch still lands on the
+// next frame: an element moved to another parent, a root canvas moved by code, its scale mode
+// or render mode changed. Each step starts from a layout settled over a few frames.
+TEST_F(RectLayoutTest, TheLayoutPassStillCatchesChangesMadeOutsideTheSetters) {
+    Screen::SetSize(720, 1280); // scale 2/3
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    GameObject* small = MakeElement("Small", &canvas->gameObject(), {0, 0}, {100, 100});
+    GameObject* big = MakeElement("Big", &canvas->gameObject(), {0, 0}, {600, 600});
+    GameObject* badge = CreateUIObject(scene, "Badge", small);
+    RectOf(*badge).Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {20, 20}, {-10, -10}); // near the top-right corner
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i)
+            Frame();
+    };
+    auto x = [](GameObject* g) { return g->transform().position().x; };
+    settle();
+    EXPECT_NEAR(x(badge), 360 + (50 - 10) * 2.0f / 3, 1e-3f);
+
+    badge->SetParent(big); // keeps its local position until the next pass...
+    Frame();               // ...which keeps its anchoredPosition in the new parent
+    EXPECT_EQ(RectOf(*badge).anchoredPosition(), (Vec2{-10, -10}));
+    EXPECT_NEAR(x(badge), 360 + (300 - 10) * 2.0f / 3, 1e-3f);
+
+    settle();
+    canvas->transform().SetPosition({5, 7, 0}); // the screen canvas is pinned to the screen
+    Frame();
+    EXPECT_EQ(canvas->transform().position(), (Vec3{360, 640, 0}));
+    EXPECT_NEAR(x(badge), 360 + (300 - 10) * 2.0f / 3, 1e-3f);
+
+    settle();
+    canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    Frame();
+    EXPECT_FLOAT_EQ(canvas->transform().localScale().x, 1);
+    EXPECT_NEAR(x(badge), 360 + (300 - 10), 1e-3f);
+
+    settle();
+    canvas->renderMode = CanvasRenderMode::WorldSpace; // given back the transform it had
+    Frame();
+    EXPECT_EQ(canvas->transform().position(), (Vec3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(canvas->transform().localScale().x, 1);
+}
+
 TEST_F(RectLayoutTest, ScreenPointToLocalPointHonoursScale) {
     Screen::SetSize(720, 1280);
     Canvas* canvas = MakeCanvas("Canvas", 0);
