@@ -208,6 +208,8 @@ public:
     BareBox2D(const b2World& from, int velocityIterations, int positionIterations)
         : _world(from.GetGravity()), _velocityIterations(velocityIterations),
           _positionIterations(positionIterations) {
+        _world.SetContinuousPhysics(from.GetContinuousPhysics());
+        _world.SetAllowSleeping(from.GetAllowSleeping());
         for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
             b2BodyDef def;
             def.type = b->GetType();
