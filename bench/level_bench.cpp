@@ -2,6 +2,8 @@
 // the map's hedges, floor and pieces), measured frame by frame. Each line's label is the goal.
 //   BM_LevelUpdate/N      scene.Tick at 1/60 s, no drawing, with N copies of level 32 (the largest)
 //                         side by side: 1, 4 and 16 show how the update scales with objects
+//   BM_LevelUpdateMapCopies/N  the same with copies of the map only (floor and hedges, none of its
+//                         pieces): what the copies' own coins, blocks and sliders cost beside it
 //   BM_LevelRender/W/H    RenderScene of level 32 on the offscreen target the headless runs use
 //   BM_PhysicsStep        PhysicsWorld::FixedStep of level 32: sync, Box2D step, write-back, dispatch
 //   BM_BareBox2DStep      the same level's Box2D world, copied, stepped bare (the ratio's base)
@@ -45,7 +47,7 @@ std::string LevelPath(const std::string& id) {
 // frames.
 struct Level {
     Scene scene;
-    explicit Level(int copies = 1) {
+    explicit Level(int copies = 1, bool copyPieces = true) {
         Log::SetQuiet(true);
         Audio::OpenSilent();
         Input::Reset();
@@ -56,7 +58,8 @@ struct Level {
         LevelLoadResult map = LoadLevelMap(path);
         if (map.map) {
             // The copies are the level without its hero: one player walks the maze.
-            std::erase_if(map.map->pieces, [](const LevelPiece& p) { return p.className == "Player"; });
+            std::erase_if(map.map->pieces,
+                          [&](const LevelPiece& p) { return !copyPieces || p.className == "Player"; });
             const float step = static_cast<float>(map.map->width + 2) * LevelMap::kTileUnits;
             for (int i = 1; i < copies; ++i) {
                 GameObject* root =
@@ -78,6 +81,14 @@ void BM_LevelUpdate(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "goal <= 20 us" : state.range(0) == 16 ? "goal <= 120 us" : "");
 }
 BENCHMARK(BM_LevelUpdate)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelUpdateMapCopies(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), false);
+    for (auto _ : state)
+        level.scene.Tick(kDt);
+    state.counters["objects"] = static_cast<double>(level.scene.objectCount());
+}
+BENCHMARK(BM_LevelUpdateMapCopies)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelRender(benchmark::State& state) {
     Level level;
