@@ -1,6 +1,7 @@
 // Every popup and panel drawn offscreen at 1080x1920: its buttons are big enough to touch, its
 // texts lie inside its window and on the screen, and it draws its window and at least one text.
 // With MAZ_UI_SHOTS set to a folder, each frame is also written there as a PNG to look at.
+#include "TextLegibility.hpp"
 #include "UiGameFixture.hpp"
 
 #include "engine/render/Camera.hpp"
@@ -9,6 +10,7 @@
 #include "ui/IntroManager.hpp"
 #include "ui/MatchHeaderPanelComponent_MAZ.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -65,6 +67,14 @@ TEST_P(PopupLayoutTest, DrawsAFinishedWindow) {
         GameObject* root = scene.Find(shot.root);
         ASSERT_NE(root, nullptr);
         ExpectLaidOut(*root);
+        // Its texts are readable: big enough and standing out from what is behind them.
+        for (const TextReading& r : ReadTexts(scene, *graphics, [root](const GameObject& g) {
+                 return g.IsChildOf(root) && !OnDisabledButton(g);
+             })) {
+            if (std::getenv("MAZ_TEXT_READINGS")) std::printf("%s\n", Describe(r).c_str());
+            if (r.inkPixels == 0) continue; // covered (a panel under a popup)
+            EXPECT_GE(r.contrast, kMinTextContrast) << Describe(r);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace maz {
 
@@ -68,6 +69,9 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // One pixel of what was last drawn (origin bottom-left); transparent when out of range.
     virtual Color ReadPixel(int /*x*/, int /*y*/) { return Color::Clear(); }
+    // The pixels of a rectangle of what was last drawn (x, y its bottom-left corner), row by row from
+    // the bottom; transparent where out of range. Default: pixel by pixel.
+    virtual std::vector<Color> ReadPixels(int x, int y, int w, int h);
 
     // Both set Screen to their size (and the window keeps it up to date when it is resized).
     // nullptr when SDL cannot make them (the reason is logged).

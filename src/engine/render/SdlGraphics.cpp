@@ -343,6 +343,31 @@ public:
         return ok;
     }
 
+    std::vector<Color> ReadPixels(int x, int y, int w, int h) override {
+        std::vector<Color> out(static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h)),
+                               Color::Clear());
+        const int cx0 = std::max(x, 0), cy0 = std::max(y, 0), cx1 = std::min(x + w, _w),
+                  cy1 = std::min(y + h, _h);
+        if (cx1 <= cx0 || cy1 <= cy0) return out;
+        Flush();
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (_window && _target) SDL_SetRenderTarget(_renderer, _target);
+        const int rw = cx1 - cx0, rh = cy1 - cy0;
+        SDL_Rect r{cx0, _h - cy1, rw, rh};
+        std::vector<uint32_t> px(static_cast<size_t>(rw) * static_cast<size_t>(rh));
+        const int rc = SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, px.data(), rw * 4);
+        if (_window) SDL_SetRenderTarget(_renderer, previous);
+        if (rc != 0) return out;
+        for (int row = 0; row < rh; ++row) // SDL's rows run down from the top
+            for (int col = 0; col < rw; ++col) {
+                const auto* b =
+                    reinterpret_cast<const uint8_t*>(&px[static_cast<size_t>(rh - 1 - row) * rw + col]);
+                out[static_cast<size_t>(cy0 - y + row) * w + (cx0 - x + col)] = {
+                    b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
+            }
+        return out;
+    }
+
     Color ReadPixel(int x, int y) override {
         if (x < 0 || y < 0 || x >= _w || y >= _h) return Color::Clear();
         Flush();
@@ -752,6 +777,15 @@ void Graphics::DrawTile(const Sprite* sheet, Rect px, Rect uv, Color tint) {
         {px.x, px.y}, {px.x + px.w, px.y}, {px.x + px.w, px.y + px.h}, {px.x, px.y + px.h}};
     const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     DrawQuad(sheet, corners, uvs, tint);
+}
+
+std::vector<Color> Graphics::ReadPixels(int x, int y, int w, int h) {
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h)));
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            out.push_back(ReadPixel(x + col, y + row));
+    return out;
 }
 
 namespace Screen {

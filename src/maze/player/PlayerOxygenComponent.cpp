@@ -30,8 +30,8 @@ void PlayerOxygenComponent::Update() {
     if (TextMesh* t = oxygenText.Get()) {
         int shown = currentOxygen > 0 ? static_cast<int>(std::ceil(currentOxygen)) : 0;
         t->text = "O2 " + std::to_string(shown);
-        // Deep blue, deep red when low: both read on the light sand.
-        t->color = currentOxygen > 30 ? Color::Hex(0x1d5fa6) : Color::Hex(0xb3261e);
+        // Sky blue, coral when low: both read on the label's dark pill.
+        t->color = currentOxygen > 30 ? Color::Hex(0x9fd8ff) : Color::Hex(0xff8f7a);
     }
 }
 

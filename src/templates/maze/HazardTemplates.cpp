@@ -89,6 +89,8 @@ GameObject* BuildResetButton(Scene& s, GameObject* parent) {
         t->fontSize = 4;
         t->bold = true;
         t->color = Color::Hex(0xfff4dc);
+        t->sortingLayer = 6; // over the hedges beside the corridor, as the hero's labels
+        kit::AddTextBacking(s, *l);
         return t;
     };
     reset->reset = label("Reset", "RESET", -13);

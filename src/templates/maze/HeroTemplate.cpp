@@ -62,8 +62,9 @@ GameObject* BuildHero(Scene& s, GameObject* parent) {
     auto* text = label->AddComponent<TextMesh>();
     text->fontSize = 4.5f;
     text->bold = true;
-    text->color = Color::Hex(0x3b2a35); // dark ink: the floor under it is light sand
+    text->color = Color::Hex(0xfff4dc); // cream on its dark pill: reads over sand, hedge and water
     text->sortingLayer = 6;             // over the hedge in front
+    kit::AddTextBacking(s, *label);
     pc->healthText = text;
 
     for (int i = 0; i < 5; ++i) {
@@ -106,6 +107,7 @@ void ConfigureHero(GameObject& g, const LevelPiece& p) {
         text->fontSize = 4.5f;
         text->bold = true;
         text->sortingLayer = 6;
+        kit::AddTextBacking(g.scene(), *label);
         oxygen->oxygenText = text;
     }
 }

@@ -60,7 +60,7 @@ GameObject* BuildDropBlockCanvas(Scene& s, GameObject* parent) {
     text->SetText("DROP");
     text->fontSize = 40;
     text->bold = true;
-    text->color = Color::Hex(0x3b2a35); // dark ink on the light sand
+    text->color = Color::Hex(0xfff4dc); // cream on the dark green strip of the controls
     text->raycastTarget = false;
     drop->text = text;
 

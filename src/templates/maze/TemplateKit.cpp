@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "maze/MazeDepth.hpp"
+#include "maze/decor/TextBackingComponent.hpp"
 #include "maze/level/LevelMap.hpp"
 #include "maze/pieces/ElementKeyComponent.hpp"
 #include "maze/pieces/ElementKeyManagerComponent.hpp"
@@ -74,6 +76,18 @@ void AddKeyLock(Scene& s, GameObject& piece, const std::string& needs, float abo
         ek->_keyType = k;
         lock->SocketObject(k) = socket;
     }
+}
+
+void AddTextBacking(Scene& s, GameObject& label) {
+    auto* text = label.GetComponent<TextMesh>();
+    if (!text) return;
+    GameObject* pill = Child(s, &label, "Backing", {0, 0, 0.01f});
+    SpriteRenderer* sr = AddSprite(pill, "MAZ/Images/UI/amount_bg", text->sortingLayer);
+    sr->orderInLayer = text->orderInLayer - 1;
+    sr->color = {1, 1, 1, 0.85f};
+    auto* backing = label.AddComponent<TextBackingComponent>();
+    backing->text = text;
+    backing->backing = sr;
 }
 
 void AddReceivers(GameObject& piece, const std::string& list) {

@@ -23,6 +23,8 @@ SpriteRenderer* AddSprite(GameObject* g, const std::string& path, int sortingLay
 AudioSource* AddSound(GameObject* g, const std::string& clip);
 // Adds a key lock with its five rune sockets above the piece when `needs` lists colours.
 void AddKeyLock(Scene& s, GameObject& piece, const std::string& needs, float above = 13);
+// A dark pill behind a maze label (a child of the label's object), fitted to its text each frame.
+void AddTextBacking(Scene& s, GameObject& label);
 // TriggerReceiveComponents for "BLUE:OPEN_DOOR,BLUE:CLOSE_DOOR".
 void AddReceivers(GameObject& piece, const std::string& list);
 

@@ -30,6 +30,8 @@ GameObject* BuildButton(Scene& s, GameObject* parent) {
     SpritePtr art = UiSprite(kArt + "btn_missions");
     AddImage(root, art, art ? Color::White() : Honey);
     root->AddComponent<Button>();
+    // The label stands over the maze: a dark pill keeps it readable on sand and hedge alike.
+    MakeImage(s, root, "LabelBacking", "amount_bg", {0, -88}, {204, 46})->raycastTarget = false;
     MakeText(s, root, "Label", "Missions", {0, -88}, {190, 40}, 30, Color::White(), true);
     // The badge bobs with its dot.
     GameObject* dot = Box(s, root, "Dot", {52, 52}, {64, 64});
