@@ -39,6 +39,29 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
+// A scaled copy kept at its size on screen (SdlGraphics::CopyThroughPicture).
+struct PictureKey {
+    uint64_t sprite = 0;
+    uint32_t texel = 0, span = 0, size = 0, look = 0; // source corner and size; size on screen; tint, flips
+    bool operator==(const PictureKey&) const = default;
+};
+struct PictureKeyHash {
+    size_t operator()(const PictureKey& k) const {
+        uint64_t v = k.sprite * 0x9E3779B97F4A7C15ull;
+        for (uint64_t part :
+             {static_cast<uint64_t>(k.texel) << 32 | k.span, static_cast<uint64_t>(k.size) << 32 | k.look})
+            v ^= part + 0x7F4A7C15ull + (v << 6) + (v >> 2);
+        return std::hash<uint64_t>()(v);
+    }
+};
+struct Picture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    bool opaque = false;
+    SDL_Rect core{}; // copied without blending
+    uint64_t lastDrawn = 0;
+};
+
 class SdlGraphics final : public Graphics {
 public:
     SdlGraphics(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int w, int h)
@@ -57,7 +80,7 @@ public:
         _text.Clear();
         for (auto& [key, pic] : _cached)
             SDL_DestroyTexture(pic.tex);
-        for (auto& [key, pic] : _tilePictures)
+        for (auto& [key, pic] : _pictures)
             SDL_DestroyTexture(pic.tex);
         for (auto& [serial, tex] : _spriteTextures)
             SDL_DestroyTexture(tex);
@@ -81,9 +104,11 @@ public:
             SDL_DestroyTexture(entry.second.tex);
             return true;
         });
-        std::erase_if(_tilePictures, [&](auto& entry) {
+        std::swap(_askedBefore, _askedNow);
+        _askedNow.clear();
+        std::erase_if(_pictures, [&](auto& entry) {
             if (_frame - entry.second.lastDrawn <= static_cast<uint64_t>(kCachedFrames)) return false;
-            _tilePictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
+            _pictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
             SDL_DestroyTexture(entry.second.tex);
             return true;
         });
@@ -219,9 +244,9 @@ public:
         });
     }
 
-    int CachedCount() const override { return static_cast<int>(_cached.size() + _tilePictures.size()); }
+    int CachedCount() const override { return static_cast<int>(_cached.size() + _pictures.size()); }
     size_t CachedBytes() const override {
-        size_t n = _tilePictureBytes;
+        size_t n = _pictureBytes;
         for (const auto& [key, pic] : _cached)
             n += static_cast<size_t>(pic.w) * pic.h * 4;
         return n;
@@ -236,7 +261,7 @@ public:
             SetNearest(tex, false);
         }
         if (tex && _software &&
-            TryCopy(tex, sprite->width, sprite->height, sprite->opaque, corners, uvs, tint))
+            TryCopy(tex, sprite->serial, sprite->width, sprite->height, sprite->opaque, corners, uvs, tint))
             return;
         PushQuad(tex, corners, uvs, ToSdl(tint));
     }
@@ -257,8 +282,7 @@ public:
             bool opaque = sheet->opaque;
             if (auto it = _sheets.find(sheet->serial); it != _sheets.end() && !opaque)
                 opaque = it->second.Opaque(uv, sheet->width, sheet->height);
-            if (DrawTilePicture(tex, *sheet, px, uv, tint, opaque)) return;
-            if (TryCopy(tex, sheet->width, sheet->height, opaque, corners, uvs, tint)) return;
+            if (TryCopy(tex, sheet->serial, sheet->width, sheet->height, opaque, corners, uvs, tint)) return;
             SetNearest(tex, false);
         }
         const float iu = 0.5f / static_cast<float>(std::max(sheet->width, 1)),
@@ -308,7 +332,8 @@ public:
             float x = align == TextAlign::Left ? 0 : (align == TextAlign::Center ? -w * 0.5f : -w);
             const Vec2 corners[4] = {place({x, lineTop - h}), place({x + w, lineTop - h}),
                                      place({x + w, lineTop}), place({x, lineTop})};
-            if (_software && TryCopy(tex, line.texW, line.texH, false, corners, uvs, color)) continue;
+            if (_software && TryCopy(tex, line.serial, line.texW, line.texH, false, corners, uvs, color))
+                continue;
             PushQuad(tex, corners, uvs, c);
         }
     }
@@ -454,8 +479,9 @@ private:
 
     // The software renderer rasterises triangles several times slower than it copies rectangles,
     // so unrotated quads go through SDL_RenderCopyEx there (flips included).
-    bool TryCopy(SDL_Texture* tex, int texW, int texH, bool opaque, const Vec2 c[4], const Vec2 uv[4],
-                 Color tint) {
+    // `serial` names the sprite the texture belongs to (0: none, no picture is kept for it).
+    bool TryCopy(SDL_Texture* tex, uint64_t serial, int texW, int texH, bool opaque, const Vec2 c[4],
+                 const Vec2 uv[4], Color tint) {
         constexpr float eps = 1e-3f;
         auto same = [](float a, float b) { return std::fabs(a - b) <= eps; };
         if (!same(c[0].y, c[1].y) || !same(c[2].y, c[3].y) || !same(c[0].x, c[3].x) || !same(c[1].x, c[2].x))
@@ -479,6 +505,17 @@ private:
         float su0 = u0, su1 = u1, sv0 = v0, sv1 = v1;
         const float w = static_cast<float>(_w), h = static_cast<float>(_h);
         if (dx1 <= 0 || dy1 <= 0 || dx0 >= w || dy0 >= h) return true; // off screen
+        if (serial && !_baking) {
+            // The whole copy as SDL places it (it truncates), cut by SDL's 1:1 copy, which is exact.
+            const SDL_Rect from{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                                static_cast<int>(std::lround(u1 - u0)),
+                                static_cast<int>(std::lround(v1 - v0))};
+            const SDL_Rect to{static_cast<int>(dx0), static_cast<int>(dy0), static_cast<int>(dx1 - dx0),
+                              static_cast<int>(dy1 - dy0)};
+            if ((from.w != to.w || from.h != to.h) &&
+                CopyThroughPicture(tex, serial, from, to, flip, ToSdl(tint), opaque))
+                return true;
+        }
         // Cut what lies off screen, texels included: a scaled copy reaching past the target makes SDL
         // scale the whole rectangle into a temporary surface first (hundreds of megabytes for a
         // picture seen through a badly sized camera). The cut texel edge is rounded to a whole
@@ -499,65 +536,148 @@ private:
         return true;
     }
 
-    // A tile scaled once into a picture of its size on screen and copied 1:1 from then on: a 1:1
-    // copy, blended or not, is several times faster than a scaled one on the software renderer, and
-    // a level draws the same few hedge tiles at the same size all the time. The picture holds the
-    // tile's own texels (copied, not blended) so blending it gives what a direct copy gives. Pictures
-    // go as kept pictures do; past kTilePictureBytes tiles are copied directly (a zoom on the move
-    // asks for new sizes every frame).
-    bool DrawTilePicture(SDL_Texture* tex, const Sprite& sheet, Rect px, Rect uv, Color tint, bool opaque) {
-        if (_baking || tint.a < 1) return false;
-        const int w = static_cast<int>(std::lround(std::fabs(px.w))),
-                  h = static_cast<int>(std::lround(std::fabs(px.h)));
-        const int x0 = static_cast<int>(std::lround(std::min(px.x, px.x + px.w))),
-                  y0 = static_cast<int>(std::lround(std::min(px.y, px.y + px.h)));
-        if (w <= 0 || h <= 0 || x0 >= _w || y0 >= _h || x0 + w <= 0 || y0 + h <= 0) return true;
-        const SDL_Rect src{static_cast<int>(std::lround(uv.x * sheet.width)),
-                           static_cast<int>(std::lround((1 - uv.y - uv.h) * sheet.height)),
-                           static_cast<int>(std::lround(uv.w * sheet.width)),
-                           static_cast<int>(std::lround(uv.h * sheet.height))};
-        if (src.w <= 0 || src.h <= 0) return true;
-        const SDL_Color col = ToSdl(tint);
-        TileKey key{sheet.serial, static_cast<uint32_t>(src.x) << 16 | static_cast<uint32_t>(src.y),
-                    static_cast<uint32_t>(w) << 16 | static_cast<uint32_t>(h),
-                    static_cast<uint32_t>(col.r) << 24 | static_cast<uint32_t>(col.g) << 16 |
-                        static_cast<uint32_t>(col.b) << 8 | (px.w < 0 ? 2u : 0u) | (px.h < 0 ? 1u : 0u)};
-        auto it = _tilePictures.find(key);
-        if (it == _tilePictures.end()) {
-            const size_t bytes = static_cast<size_t>(w) * h * 4;
-            if (_tilePictureBytes + bytes > kTilePictureBytes) return false;
-            SDL_Texture* pic = SDL_CreateTexture(_renderer, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
-            if (!pic) return false;
-            Flush();
-            if (SDL_SetRenderTarget(_renderer, pic) != 0) {
-                SDL_DestroyTexture(pic);
-                return false;
-            }
-            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-            SDL_RenderClear(_renderer);
-            SetNearest(tex, true);
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex, 255);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            int flip = SDL_FLIP_NONE;
-            if (px.w < 0) flip |= SDL_FLIP_HORIZONTAL;
-            if (px.h < 0) flip |= SDL_FLIP_VERTICAL;
-            const SDL_Rect dst{0, 0, w, h};
-            SDL_RenderCopyEx(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-            SDL_RenderFlush(_renderer);
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderTarget(_renderer, _window ? _target : nullptr);
-            SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
-            SDL_SetTextureBlendMode(pic, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            _tilePictureBytes += bytes;
-            it = _tilePictures.emplace(key, Cached{pic, w, h, opaque, _frame}).first;
+    // A scaled copy made once into a picture of its size on screen and copied 1:1 from then on: a
+    // 1:1 copy is several times faster than a scaled one on the software renderer (a blended scaled
+    // copy even scales into a temporary surface first), and a frame mostly draws the same things at
+    // the same sizes as the last (hedge tiles, the UI). The picture holds the scaled texels as they
+    // are (copied, not blended), so blending it gives what the scaled copy gives; its opaque middle
+    // is copied without blending. A copy gets its picture the second frame in a row it is asked
+    // for (or at once when the target's edge cuts it), so what changes size every frame (a zoom on
+    // the move, a pulsing button) mostly stays direct;
+    // pictures go as kept pictures do, and past kPictureBytes copies stay direct.
+    bool CopyThroughPicture(SDL_Texture* tex, uint64_t serial, const SDL_Rect& src, const SDL_Rect& dst,
+                            int flip, SDL_Color col, bool opaque) {
+        if (dst.w <= 0 || dst.h <= 0 || dst.w > 4096 || dst.h > 4096) return false;
+        const bool nearest = _nearestTexture == tex;
+        const PictureKey key{serial, static_cast<uint32_t>(src.x) << 16 | static_cast<uint32_t>(src.y),
+                             static_cast<uint32_t>(src.w) << 16 | static_cast<uint32_t>(src.h),
+                             static_cast<uint32_t>(dst.w) << 16 | static_cast<uint32_t>(dst.h),
+                             static_cast<uint32_t>(col.r) << 24 | static_cast<uint32_t>(col.g) << 16 |
+                                 static_cast<uint32_t>(col.b) << 8 | static_cast<uint32_t>(flip) << 1 |
+                                 (nearest ? 1u : 0u)};
+        auto it = _pictures.find(key);
+        if (it == _pictures.end()) {
+            // A copy cut by the target's edge gets its picture at once: cut directly, its texels
+            // would be rounded to whole ones (SDL takes no fractional source).
+            const bool cut = dst.x < 0 || dst.y < 0 || dst.x + dst.w > _w || dst.y + dst.h > _h;
+            const bool again = cut || _askedBefore.count(key) > 0;
+            _askedNow.insert(key);
+            const size_t bytes = static_cast<size_t>(dst.w) * dst.h * 4;
+            if (!again || _pictureBytes + bytes > kPictureBytes) return false;
+            Picture pic = MakePicture(tex, src, dst.w, dst.h, flip, col, opaque);
+            if (!pic.tex) return false;
+            _pictureBytes += bytes;
+            it = _pictures.emplace(key, pic).first;
         }
-        it->second.lastDrawn = _frame;
+        Picture& pic = it->second;
+        pic.lastDrawn = _frame;
         Flush();
-        const SDL_Rect dst{x0, _h - y0 - h, w, h};
-        SDL_RenderCopy(_renderer, it->second.tex, nullptr, &dst);
+        SDL_SetTextureAlphaMod(pic.tex, col.a);
+        const bool solid = col.a == 255;
+        if (!solid || pic.core.w <= 0 || pic.core.h <= 0) {
+            SDL_SetTextureBlendMode(pic.tex, pic.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(_renderer, pic.tex, nullptr, &dst);
+            return true;
+        }
+        auto part = [&](SDL_Rect r) {
+            if (r.w <= 0 || r.h <= 0) return;
+            const SDL_Rect to{dst.x + r.x, dst.y + r.y, r.w, r.h};
+            SDL_RenderCopy(_renderer, pic.tex, &r, &to);
+        };
+        const SDL_Rect& c = pic.core;
+        SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_NONE);
+        part(c);
+        if (!pic.opaque) {
+            SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+            part({0, 0, pic.w, c.y});
+            part({0, c.y + c.h, pic.w, pic.h - c.y - c.h});
+            part({0, c.y, c.x, c.h});
+            part({c.x + c.w, c.y, pic.w - c.x - c.w, c.h});
+        }
         return true;
+    }
+
+    Picture MakePicture(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Color col,
+                        bool opaque) {
+        Picture pic;
+        pic.tex = SDL_CreateTexture(_renderer, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!pic.tex) return pic;
+        pic.w = w;
+        pic.h = h;
+        pic.lastDrawn = _frame;
+        Flush();
+        if (SDL_SetRenderTarget(_renderer, pic.tex) != 0) {
+            SDL_DestroyTexture(pic.tex);
+            pic.tex = nullptr;
+            return pic;
+        }
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        const SDL_Rect all{0, 0, w, h};
+        SDL_RenderCopyEx(_renderer, tex, &src, &all, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        std::vector<uint32_t> px;
+        if (!opaque) {
+            px.resize(static_cast<size_t>(w) * h);
+            if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0)
+                px.clear();
+        } else {
+            SDL_RenderFlush(_renderer);
+        }
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(_renderer, _window ? _target : nullptr);
+        SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
+        pic.opaque = opaque;
+        if (opaque) {
+            pic.core = all;
+        } else if (!px.empty()) {
+            pic.core = OpaqueMiddle(px, w, h);
+            pic.opaque = pic.core.w == w && pic.core.h == h;
+        }
+        return pic;
+    }
+
+    // A rectangle of opaque pixels about the middle of a picture (ARGB rows from the top): the
+    // opaque runs through the middle row and column, shrunk until its edges hold no see-through
+    // pixel; empty when there is none or it has see-through holes.
+    static SDL_Rect OpaqueMiddle(const std::vector<uint32_t>& px, int w, int h) {
+        auto solid = [&](int x, int y) { return (px[static_cast<size_t>(y) * w + x] >> 24) == 0xff; };
+        const int mx = w / 2, my = h / 2;
+        if (!solid(mx, my)) return {};
+        int x0 = mx, x1 = mx + 1, y0 = my, y1 = my + 1;
+        while (x0 > 0 && solid(x0 - 1, my))
+            --x0;
+        while (x1 < w && solid(x1, my))
+            ++x1;
+        while (y0 > 0 && solid(mx, y0 - 1))
+            --y0;
+        while (y1 < h && solid(mx, y1))
+            ++y1;
+        for (bool changed = true; changed && x0 < x1 && y0 < y1;) {
+            changed = false;
+            auto rowClear = [&](int y) {
+                for (int x = x0; x < x1; ++x)
+                    if (!solid(x, y)) return false;
+                return true;
+            };
+            auto colClear = [&](int x) {
+                for (int y = y0; y < y1; ++y)
+                    if (!solid(x, y)) return false;
+                return true;
+            };
+            if (!rowClear(y0)) ++y0, changed = true;
+            if (y0 < y1 && !rowClear(y1 - 1)) --y1, changed = true;
+            if (y0 < y1 && !colClear(x0)) ++x0, changed = true;
+            if (y0 < y1 && x0 < x1 && !colClear(x1 - 1)) --x1, changed = true;
+        }
+        if (x0 >= x1 || y0 >= y1) return {};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!solid(x, y)) return {};
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 
     // Which blocks of a tile sheet are fully opaque: an opaque tile (most floor tiles) is copied
@@ -608,9 +728,9 @@ private:
     void ForgetTexture(uint64_t serial) {
         _failedUploads.erase(serial);
         _sheets.erase(serial);
-        std::erase_if(_tilePictures, [&](auto& entry) {
-            if (entry.first.sheet != serial) return false;
-            _tilePictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
+        std::erase_if(_pictures, [&](auto& entry) {
+            if (entry.first.sprite != serial) return false;
+            _pictureBytes -= static_cast<size_t>(entry.second.w) * entry.second.h * 4;
             SDL_DestroyTexture(entry.second.tex);
             return true;
         });
@@ -675,20 +795,7 @@ private:
         bool opaque = false;
         uint64_t lastDrawn = 0; // frame
     };
-    struct TileKey {
-        uint64_t sheet = 0;
-        uint32_t texel = 0, size = 0, look = 0; // top-left texel; size on screen; tint and flips
-        bool operator==(const TileKey&) const = default;
-    };
-    struct TileKeyHash {
-        size_t operator()(const TileKey& k) const {
-            uint64_t v = k.sheet * 0x9E3779B97F4A7C15ull;
-            v ^= (static_cast<uint64_t>(k.texel) << 32 | k.size) + 0x7F4A7C15ull + (v << 6) + (v >> 2);
-            v ^= k.look + (v << 6) + (v >> 2);
-            return std::hash<uint64_t>()(v);
-        }
-    };
-    static constexpr size_t kTilePictureBytes = 12u << 20;
+    static constexpr size_t kPictureBytes = 16u << 20;
     struct CacheKeyHash {
         size_t operator()(const CacheKey& k) const {
             return std::hash<uint64_t>()(k.owner * 0x9E3779B97F4A7C15ull ^ k.part);
@@ -712,8 +819,9 @@ private:
     int _releaseListener = 0;
     TextCache _text;
     std::unordered_map<CacheKey, Cached, CacheKeyHash> _cached;
-    std::unordered_map<TileKey, Cached, TileKeyHash> _tilePictures;
-    size_t _tilePictureBytes = 0;
+    std::unordered_map<PictureKey, Picture, PictureKeyHash> _pictures;
+    std::unordered_set<PictureKey, PictureKeyHash> _askedNow, _askedBefore; // copies without a picture
+    size_t _pictureBytes = 0;
     uint64_t _frame = 0;
     bool _baking = false; // drawing into _cached[_bakingKey]
     CacheKey _bakingKey;

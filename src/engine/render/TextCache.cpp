@@ -170,6 +170,8 @@ SDL_Texture* TextCache::LineTexture(TextBlock& block, TextLine& line) {
     line.texH = surface->h;
     SDL_FreeSurface(surface);
     if (line.texture) {
+        static uint64_t serial = uint64_t{1} << 62; // apart from the sprites' serials
+        line.serial = ++serial;
         SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
     }

@@ -3,6 +3,7 @@
 // line textures, kept in a small least-recently-used cache. Text is rendered white and tinted by
 // the vertex colour when drawn, so a colour change costs no new texture.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@ struct TextLine {
     std::string text;
     int width = 0; // pixels at the block's font size
     SDL_Texture* texture = nullptr;
+    uint64_t serial = 0; // names the texture for the backend's pictures (never reused)
     int texW = 0, texH = 0;
     bool rendered = false;
 };

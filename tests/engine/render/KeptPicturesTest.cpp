@@ -79,8 +79,8 @@ TEST(KeptPictures, GoWhenUnusedOrForgotten) {
 }
 
 // Tiles of a sheet come out texel for texel however they are drawn: scaled, mirrored, tinted,
-// half off screen, over what is under their see-through texels, the first time (the picture is
-// made) and the next (it is copied).
+// half off screen, over what is under their see-through texels; the first frame (copied directly),
+// the second (its picture is made) and the third (the picture is copied).
 TEST(KeptPictures, TilesLookTheSameEveryFrame) {
     ScratchAssets assets;
     // A 4x2 sheet of 2x2 tiles; tile 0 has a red, a green, a blue and a half-clear white texel.
@@ -116,8 +116,8 @@ TEST(KeptPictures, TilesLookTheSameEveryFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto g = Target();
-        for (int frame = 0; frame < 2; ++frame) {
-            SCOPED_TRACE(frame == 0 ? "first frame" : "second frame");
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
             g->BeginFrame(kGrey);
             g->DrawTile(sheet.get(), c.pixels, tile0, c.tint);
             g->EndFrame();
@@ -138,14 +138,66 @@ TEST(KeptPictures, TilesLookTheSameEveryFrame) {
 
     // Half off the left edge: the texels that show stay where they were, not squeezed into the rest.
     auto g = Target();
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         g->BeginFrame(kGrey);
         g->DrawTile(sheet.get(), {-3, 4, 10, 10}, tile0, Color::White());
         g->EndFrame();
+        SCOPED_TRACE(frame);
         EXPECT_TRUE(Near(g->ReadPixel(1, 12), kRed)); // columns -3..1 show the first texel
         EXPECT_TRUE(Near(g->ReadPixel(2, 12), kGreen));
         EXPECT_TRUE(Near(g->ReadPixel(6, 5), halfWhiteOverGrey));
         EXPECT_TRUE(Near(g->ReadPixel(7, 5), kGrey));
+    }
+}
+
+// A sprite scaled through its picture (its opaque middle copied, its edge blended) gives the
+// pixels the direct scaled copy of the first frame gave: plain, mirrored, tinted, see-through.
+TEST(KeptPictures, ScaledSpritesLookTheSameThroughTheirPictures) {
+    ScratchAssets assets;
+    // 8x8: a red middle, a half-clear blue ring, a clear corner.
+    std::vector<uint8_t> px(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &px[static_cast<size_t>(y * 8 + x) * 4];
+            const bool middle = x >= 2 && x < 6 && y >= 2 && y < 6;
+            p[0] = middle ? 255 : 0;
+            p[2] = middle ? 0 : 255;
+            p[3] = middle ? 255 : (x == 0 && y == 0 ? 0 : 128);
+        }
+    SpritePtr sprite = Resources::CreateSprite("ringed", 8, 8, px.data());
+    struct Case {
+        const char* name;
+        Vec2 corners[4];
+        Color tint;
+    } cases[] = {
+        {"scaled", {{4, 3}, {28, 3}, {28, 27}, {4, 27}}, Color::White()},
+        {"mirrored, odd size", {{29, 2}, {6, 2}, {6, 21}, {29, 21}}, Color::White()},
+        {"tinted and half see-through",
+         {{4.4f, 3.6f}, {31.4f, 3.6f}, {31.4f, 24.6f}, {4.4f, 24.6f}},
+         Color{1, 0.6f, 0.3f, 0.5f}},
+    };
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = Target();
+        std::vector<Color> first;
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            g->BeginFrame(kGrey);
+            g->DrawQuad(sprite.get(), c.corners, uvs, c.tint);
+            g->EndFrame();
+            int differ = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const Color now = g->ReadPixel(x, y);
+                    if (frame == 0)
+                        first.push_back(now);
+                    else if (!Near(now, first[static_cast<size_t>(y * kW + x)], 2.5f / 255))
+                        ++differ;
+                }
+            EXPECT_EQ(differ, 0);
+        }
+        EXPECT_GT(std::count_if(first.begin(), first.end(), [](Color p) { return !Near(p, kGrey); }), 300);
     }
 }
 
