@@ -17,6 +17,7 @@
 #include "game/GameStateStore.hpp"
 #include "game/Services.hpp"
 #include "game/StartUp.hpp"
+#include "game/screens/WorldMapCameraComponent.hpp"
 
 namespace maz {
 
@@ -101,6 +102,18 @@ Routine GameManager::StartUp() {
     _saveSubscriptions += events.Subscribe<LoginBonusCollectedEvent>(this, &GameManager::OnSavedStateChanged);
     _saveSubscriptions +=
         events.Subscribe<LoginBonusVideoCollectedEvent>(this, &GameManager::OnSavedStateChanged);
+    // A returning player opens on the world map: the art of its first view decodes on the workers
+    // while the managers below come up (the map itself is built a few frames later).
+    if (ShowWorldMap && _core->services->legalService.HasConsent()) {
+        const WorldMapDefinition& map = _core->definitions.worldMapDefinition;
+        for (int i : WorldMapCameraComponent::FirstViewSectors(map, _core->gameStateData.worldMapLevels)) {
+            const std::string& background = map.sectors[static_cast<size_t>(i)].background;
+            SpritePtr art = background.empty() ? nullptr : Resources::LoadSprite(background);
+            if (!art) continue;
+            Resources::PrefetchPixels(*art);
+            _firstScreenArt.push_back(std::move(art));
+        }
+    }
     // 5. The manager templates, in this order.
     Scene& s = scene();
     _uiEffectManager = InstantiateInterfaceManager<IInitializedManager>(s, templateEffectManager);

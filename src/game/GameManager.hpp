@@ -5,6 +5,7 @@
 // current screen and the companions; it saves the state on pause and on quit.
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/resources/Resources.hpp"
 #include "framework/messaging/Subscription.hpp"
 #include "framework/screens/GameScreenManager.hpp"
 #include "game/GameDefinitions.hpp"
@@ -61,7 +62,10 @@ public:
     int isMusicRunning = 1;
     bool isOptionPopUpOpen = false;
     Ref<GameObject> worldMap;
-    void RegisterWorldMap(GameObject* map) { worldMap = map; }
+    void RegisterWorldMap(GameObject* map) {
+        worldMap = map;
+        _firstScreenArt.clear(); // the map holds its art now
+    }
 
     // The one GameManager of the scene (by name, then by type).
     static GameManager* Find();
@@ -131,8 +135,9 @@ private:
     Ref<RewardedVideoManager> _rewardedVideoManager;
     Ref<AppEventsManager> _appEventsManager;
     bool _ready = false;
-    int _prefsWriter = 0;             // our writer in the preference store, 0 when none
-    Subscriptions _saveSubscriptions; // the safe points
+    std::vector<SpritePtr> _firstScreenArt; // decoding ahead until the first screen holds it
+    int _prefsWriter = 0;                   // our writer in the preference store, 0 when none
+    Subscriptions _saveSubscriptions;       // the safe points
 };
 
 } // namespace maz

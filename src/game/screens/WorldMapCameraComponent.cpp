@@ -7,6 +7,8 @@
 #include "game/screens/CameraFit.hpp"
 #include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/screens/WorldMapSceneComponent.hpp"
+#include "game/services/WorldMapDefinition.hpp"
+#include "game/services/WorldMapLevel.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +33,35 @@ void WorldMapCameraComponent::Fit() {
     FitAndMeasure();
     p.y = CameraFit::ClampY(p.y, sceneMin.y, sceneMax.y, screenWorldSize().y); // as the first frame ends
     transform().SetPosition(p);
+}
+
+std::vector<int> WorldMapCameraComponent::FirstViewSectors(const WorldMapDefinition& map,
+                                                           const WorldMapLevelCollection& played) {
+    std::vector<int> seen;
+    if (map.sectors.empty()) return seen;
+    const Float3 min = map.GetMin(), max = map.GetMax();
+    const float height = 2.0f * Camera::FitWidth(max.x - min.x); // FitAndMeasure's view
+    // As FocusNextLevel picks it: after the highest level played, else that one; the bottom of
+    // the map when nothing is played.
+    int highest = 0;
+    for (const WorldMapLevel& record : played)
+        if (record.level > highest && map.FindLevelDefinition(record.level)) highest = record.level;
+    float y = min.y;
+    const WorldMapLevelDefinition* focus = highest ? map.FindLevelDefinition(highest + 1) : nullptr;
+    if (highest && !focus) focus = map.FindLevelDefinition(highest);
+    if (focus)
+        for (size_t i = 0; i < map.sectors.size(); ++i)
+            for (const WorldMapLevelDefinition& level : map.sectors[i].levels)
+                if (&level == focus) y = map.GetSectorOrigin(static_cast<int>(i)).y + level.position.y;
+    y = CameraFit::ClampY(y, min.y, max.y, height);
+    // Seen as the draw pass sees it: bounds that reach the view, edges included.
+    for (size_t i = 0; i < map.sectors.size(); ++i) {
+        const float origin = map.GetSectorOrigin(static_cast<int>(i)).y;
+        if (origin + map.sectors[i].max.y >= y - height * 0.5f &&
+            origin + map.sectors[i].min.y <= y + height * 0.5f)
+            seen.push_back(static_cast<int>(i));
+    }
+    return seen;
 }
 
 bool WorldMapCameraComponent::FocusNextLevel() {

@@ -9,11 +9,14 @@
 #include "engine/core/Math.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace maz {
 
 class Camera;
 class WorldMapSceneComponent;
+class WorldMapLevelCollection;
+struct WorldMapDefinition;
 
 class WorldMapCameraComponent : public Component {
     MAZ_COMPONENT(WorldMapCameraComponent, Component)
@@ -31,6 +34,10 @@ public:
 
     void Fit(); // what Start does: the screen calls it before the camera's first draw
     void Start() override;
+    // The sectors (indices) the map's first frame shows on the current screen, placed as the
+    // camera will place its view: known before the map is built, so their art can decode ahead.
+    static std::vector<int> FirstViewSectors(const WorldMapDefinition& map,
+                                             const WorldMapLevelCollection& played);
     void Update() override;
 
 private:

@@ -233,6 +233,38 @@ TEST_F(WorldMapScreenTest, AfterAWinTheMapOpensWithTheNextLevelInTheMiddle) {
     EXPECT_LT(y, 1920);
 }
 
+TEST_F(WorldMapScreenTest, TheSectorsOfTheFirstViewAreKnownBeforeTheMapIsBuilt) {
+    // A third sector (level 5 at its origin, 80 up) so a view can sit between two others.
+    WorldMapDefinition& map = definitions.worldMapDefinition;
+    map.sectors.push_back(map.sectors[1]);
+    map.sectors[2].levels[0].level = 5;
+    map.sectors[2].levels[0].position = {0, 0, -1};
+    for (Vec2 size : {Vec2{1080, 1920}, Vec2{1500, 1000}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        state.worldMapLevels = WorldMapLevelCollection{};
+        for (int played = 0; played <= 5; ++played) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", played to level " << played);
+            if (played > 0) state.worldMapLevels.Add(WorldMapLevel(played, 3));
+            const std::vector<int> predicted =
+                WorldMapCameraComponent::FirstViewSectors(map, state.worldMapLevels);
+            ShowMap();
+            // What the draw pass sees in the map's first frame.
+            const Rect view = screen->camera->WorldRect(size);
+            std::vector<int> seen;
+            for (int i = 0; i < 3; ++i) {
+                const float origin = map.GetSectorOrigin(i).y;
+                if (origin + map.sectors[static_cast<size_t>(i)].max.y >= view.y &&
+                    origin + map.sectors[static_cast<size_t>(i)].min.y <= view.y + view.h)
+                    seen.push_back(i);
+            }
+            EXPECT_EQ(predicted, seen);
+            EXPECT_FALSE(seen.empty());
+            screen->Hide();
+            Frames(1);
+        }
+    }
+}
+
 TEST_F(WorldMapScreenTest, HidingDestroysTheMapAndGivesTheViewBackToTheMainCamera) {
     ShowMap();
     screen->Hide();
