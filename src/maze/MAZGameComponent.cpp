@@ -65,6 +65,13 @@ bool MAZGameComponent::BankRowWanted() const {
 }
 
 void MAZGameComponent::LateUpdate() {
+    // The daily missions' button belongs to the map (and the matches played from it): the merge,
+    // skill and dungeon views fill the screen where it sits.
+    if (!_missionButton) _missionButton = scene().FindWithTag(Tags::DailyMissionButton);
+    if (GameObject* button = _missionButton.Get()) {
+        const bool shown = _menuStatus == MenuStatus::WORLDMAP;
+        if (button->activeSelf() != shown) button->SetActive(shown);
+    }
     BankDisplayComponent* display = _bankDisplay.Get();
     if (!display) return;
     const bool wanted = BankRowWanted();

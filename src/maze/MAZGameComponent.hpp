@@ -41,6 +41,7 @@ public:
     Ref<EventListener> _eventListener;
     Ref<Bank> _bank;
     Ref<BankDisplayComponent> _bankDisplay;
+    Ref<GameObject> _missionButton; // found by its tag while shown
     Ref<Component> _skillDisplay;
     Ref<Component> _fightManager;
     Ref<Component> _dungeonManager;

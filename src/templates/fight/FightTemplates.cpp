@@ -201,18 +201,19 @@ void ConfigureEnemy(GameObject& g, const LevelPiece& p) {
     }
 }
 
-// The dungeon map: a panel between the header and the footer with one row per dungeon level.
+// The dungeon map: a panel between the bank row under the header and the footer, one row per
+// dungeon level.
 GameObject* BuildDungeonDisplay(Scene& s, GameObject* parent) {
     GameObject* root = PanelRoot(s, parent, "DungeonDisplay", PanelSortOrder - 5);
     auto* display = root->AddComponent<DungeonDisplayComponent>();
-    GameObject* panel = Box(s, root, "Panel", {0, -40}, {1000, 1400});
-    MakeImage(s, panel, "Bg", "merge_board_bg", {0, 0}, {1000, 1400}, Color::Hex(0x3d3346))->raycastTarget =
+    GameObject* panel = Box(s, root, "Panel", {0, -75}, {1000, 1330});
+    MakeImage(s, panel, "Bg", "merge_board_bg", {0, 0}, {1000, 1330}, Color::Hex(0x3d3346))->raycastTarget =
         false;
-    TitleRibbon(s, panel, 660, "Dungeon");
+    TitleRibbon(s, panel, 625, "Dungeon");
     DungeonManager* manager = DungeonManager::Find(s);
     const int rows = static_cast<int>(manager ? manager->dungeonLevels.size() : LoadDungeonLevels().size());
     for (int i = 0; i < rows; ++i) {
-        const float y = 470.0f - static_cast<float>(i) * 235.0f;
+        const float y = 435.0f - static_cast<float>(i) * 232.0f;
         Button* row = MakeButton(s, panel, "Level " + std::to_string(i + 1), "panel_inner", {0, y},
                                  {900, 210}, "", Color::Hex(0xf3e2c0));
         GameObject* g = &row->gameObject();

@@ -15,12 +15,15 @@
 #include "game/screens/ScreenTabComponent.hpp"
 #include "templates/screens/ScreenTemplateBuilders.hpp"
 #include "templates/ui/UiBuild.hpp"
+#include "ui/HeroStatsRowComponent.hpp"
 
 namespace maz {
 
 namespace {
 
 using namespace UiBuild;
+
+void HeroStatsRow(Scene& scene, GameObject* bar);
 
 // An element anchored at a corner of its parent: `pos` is its centre from that corner.
 GameObject* Cornered(Scene& scene, GameObject* parent, const std::string& name, Vec2 corner, Vec2 pos,
@@ -52,9 +55,40 @@ GameObject* BuildWorldMapHomeControls(Scene& scene, GameObject* parent) {
     GameObject* bar = CreateUIObject(scene, "TopBar", root);
     RectOf(*bar).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 270}, {0, 0});
     AddImage(bar, UiSprite("topbar_bg"));
+    HeroStatsRow(scene, bar);
     FooterStyleTab(scene, root, "ButtonHome", "MAZ/Images/Home/main_building", "Home", {135, -136},
                    ScreenId::Home, {0, 1});
     return root;
+}
+
+// The hero's level, XP and maximum health on the top bar, between the way home (left, to x 240 of
+// 1080) and the counters (right, from x 750): the maze header that shows them elsewhere lies
+// under the bar here.
+void HeroStatsRow(Scene& scene, GameObject* bar) {
+    GameObject* row = Box(scene, bar, "HeroStats", {-42, 0}, {485, 80});
+    auto* stats = row->AddComponent<HeroStatsRowComponent>();
+    GameObject* content = Stretch(scene, row, "Content");
+    stats->content = content;
+    auto text = [&](const char* name, float x, float w, float size, TextAnchor anchor) {
+        Text* t = MakeText(scene, content, name, "0", {x, 0}, {w, 60}, size, Color::White(), true, anchor);
+        t->raycastTarget = false;
+        return t;
+    };
+    text("LevelLabel", -220, 44, 34, TextAnchor::MiddleCenter)->SetText("Lv");
+    stats->level = text("Level", -172, 52, 40, TextAnchor::MiddleLeft);
+    MakeImage(scene, content, "XPIcon", "icon_xp_small", {-116, 0}, {56, 56})->raycastTarget = false;
+    Image* trough = MakeImage(scene, content, "XPBar", "bar_bg", {-22, 0}, {120, 48});
+    trough->raycastTarget = false;
+    GameObject* fill = CreateUIObject(scene, "XPBarFill", &trough->gameObject());
+    RectOf(*fill).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {104, 34}, {8, 0});
+    AddImage(fill, UiSprite("bar_fill_blue"))->raycastTarget = false;
+    fill->transform().SetLocalScale({0, 1, 1});
+    stats->xpFill = fill;
+    stats->xpFillEnd =
+        &MakeImage(scene, &trough->gameObject(), "XPBarEnd", "bar_end", {50, 0}, {44, 44})->gameObject();
+    stats->xp = text("XP", 92, 92, 32, TextAnchor::MiddleLeft);
+    MakeImage(scene, content, "HealthIcon", "icon_health_small", {160, 0}, {46, 46})->raycastTarget = false;
+    stats->maxHealth = text("MaxHealth", 214, 60, 34, TextAnchor::MiddleLeft);
 }
 
 GameObject* FruitCounter(Scene& scene, GameObject* strip, const std::string& name, int itemId,

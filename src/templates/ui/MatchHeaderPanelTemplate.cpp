@@ -51,26 +51,26 @@ GameObject* BuildMatchHeaderPanel(Scene& scene, GameObject* parent) {
     header->MaxCoinAmount = MakeText(scene, coins, "MaxCoinAmount", "0", {260, 0}, {70, 60}, 40,
                                      Color::White(), true, TextAnchor::MiddleLeft);
 
-    // The hero: level, XP, maximum health. Compact, so that it ends left of the counter panel that
-    // the world map shows at the right of this row (x from 754 of 1080); the row spans the header
-    // and x is measured from its centre.
+    // The hero: level, XP, maximum health. Compact, so that it ends (x 732 of 1080) clear of the
+    // coins counter that the merge and dungeon views show at the right of this row (x from 750);
+    // the row spans the header and x is measured from its centre.
     GameObject* hero = Box(scene, background, "Hero", {0, -50}, {1080, 80});
     MakeText(scene, hero, "LevelLabel", "Lv", {-370, 0}, {44, 60}, 32, Color::White(), true);
     header->level = MakeText(scene, hero, "Level", "1", {-321, 0}, {52, 60}, 38, Color::White(), true,
                              TextAnchor::MiddleLeft);
     MakeImage(scene, hero, "XPIcon", "icon_xp_small", {-266, 0}, {56, 56});
     GameObject *xpFill = nullptr, *xpEnd = nullptr;
-    Bar(scene, hero, "XPBar", "bar_fill_blue", {-166, 0}, 130, xpFill, xpEnd);
+    Bar(scene, hero, "XPBar", "bar_fill_blue", {-176, 0}, 110, xpFill, xpEnd);
     xpFill->transform().SetLocalScale({0, 1, 1}); // empty until the hero is known
     header->XPBar = xpFill;
     header->XPBarEnd = xpEnd;
-    header->XPAmount = MakeText(scene, hero, "XPAmount", "0", {-56, 0}, {84, 60}, 32, Color::White(), true,
+    header->XPAmount = MakeText(scene, hero, "XPAmount", "0", {-76, 0}, {84, 60}, 32, Color::White(), true,
                                 TextAnchor::MiddleRight);
-    MakeText(scene, hero, "Slash", "/", {-6, 0}, {16, 60}, 32, Color::White(), true);
-    header->MaxXPAmount = MakeText(scene, hero, "MaxXPAmount", "0", {44, 0}, {84, 60}, 32, Color::White(),
+    MakeText(scene, hero, "Slash", "/", {-26, 0}, {16, 60}, 32, Color::White(), true);
+    header->MaxXPAmount = MakeText(scene, hero, "MaxXPAmount", "0", {24, 0}, {84, 60}, 32, Color::White(),
                                    true, TextAnchor::MiddleLeft);
-    MakeImage(scene, hero, "HealthIcon", "icon_health_small", {116, 0}, {46, 46});
-    header->MaxHealthAmount = MakeText(scene, hero, "MaxHealthAmount", "0", {176, 0}, {72, 60}, 34,
+    MakeImage(scene, hero, "HealthIcon", "icon_health_small", {96, 0}, {46, 46});
+    header->MaxHealthAmount = MakeText(scene, hero, "MaxHealthAmount", "0", {156, 0}, {72, 60}, 34,
                                        Color::White(), true, TextAnchor::MiddleLeft);
 
     // Goal marks of the header family; the maze header keeps them hidden.
