@@ -65,11 +65,11 @@ bool MAZGameComponent::BankRowWanted() const {
 }
 
 void MAZGameComponent::LateUpdate() {
-    // The daily missions' button belongs to the map (and the matches played from it): the merge,
-    // skill and dungeon views fill the screen where it sits.
+    // The daily missions' button belongs to the world map, on its top bar: anywhere else on the
+    // screen it would lie over the map's levels, the merge board or the skill and dungeon windows.
     if (!_missionButton) _missionButton = scene().FindWithTag(Tags::DailyMissionButton);
     if (GameObject* button = _missionButton.Get()) {
-        const bool shown = _menuStatus == MenuStatus::WORLDMAP;
+        const bool shown = _menuStatus == MenuStatus::WORLDMAP && scene().FindWithTag(Tags::WorldMapTopBar);
         if (button->activeSelf() != shown) button->SetActive(shown);
     }
     BankDisplayComponent* display = _bankDisplay.Get();

@@ -31,6 +31,7 @@ inline constexpr std::string_view MAZCanvas = "MAZCanvas";
 inline constexpr std::string_view MatchHeaderPanel = "MatchHeaderPanel";
 inline constexpr std::string_view PlayerBlockDropButton = "PlayerBlockDropButton";
 inline constexpr std::string_view DailyMissionButton = "DailyMissionButton";
+inline constexpr std::string_view WorldMapTopBar = "WorldMapTopBar";
 
 // Maze pieces.
 inline constexpr std::string_view Player = "Player";

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
 #include "game/screens/CameraFit.hpp"
 #include "game/screens/WorldMapLevelComponent.hpp"
 #include "game/screens/WorldMapSceneComponent.hpp"
@@ -79,10 +80,23 @@ bool WorldMapCameraComponent::FocusNextLevel() {
     }
     if (!focus) return true;
     Vec3 p = transform().position();
-    p.y = CameraFit::ClampY(focus->transform().position().y, sceneMin.y, sceneMax.y, screenWorldSize().y);
+    p.y = OpeningY(focus->transform().position().y);
     transform().SetPosition(p);
     dragTargetPosition = p;
     return true;
+}
+
+float WorldMapCameraComponent::OpeningY(float levelY) const {
+    return ClampedY(levelY + TopCoverUnits() * 0.5f);
+}
+
+float WorldMapCameraComponent::TopCoverUnits() const {
+    if (!coveredAtTop || Screen::Height() <= 0) return 0.0f;
+    return std::max(0.0f, coveredAtTop()) * screenWorldSize().y / static_cast<float>(Screen::Height());
+}
+
+float WorldMapCameraComponent::ClampedY(float y) const {
+    return CameraFit::ClampY(y, sceneMin.y, sceneMax.y + TopCoverUnits(), screenWorldSize().y);
 }
 
 void WorldMapCameraComponent::Update() {
@@ -130,7 +144,7 @@ void WorldMapCameraComponent::MoveTowardTarget() {
     const float t = Clamp01(scene().time().deltaTime);
     const Vec3 current = transform().position();
     Vec3 next = current + (dragTargetPosition - current) * t;
-    next.y = CameraFit::ClampY(next.y, sceneMin.y, sceneMax.y, screenWorldSize().y);
+    next.y = ClampedY(next.y);
     transform().SetPosition(next);
 }
 

@@ -25,6 +25,10 @@ public:
 
     Ref<WorldMapSceneComponent> worldMapSceneComponent; // set by the screen
     std::function<bool()> inputBlocked;                 // set by the screen; empty: never
+    // Screen pixels the interface covers across the top (the top bar); empty: none. The view may
+    // rise that far past the map's top edge, so its last levels come out from under the bar, and
+    // a level it opens at sits in the middle of what is left of the screen.
+    std::function<float()> coveredAtTop;
     bool dragging = false;
     Vec3 dragStart, dragMove, dragDelta, dragStartPosition, dragTargetPosition;
     Vec3 sceneMin, sceneMax, screenWorldMin, screenWorldMax;
@@ -33,6 +37,9 @@ public:
     Vec3 screenWorldSize() const { return screenWorldMax - screenWorldMin; }
 
     void Fit(); // what Start does: the screen calls it before the camera's first draw
+    // Where the view rests when it opens with a level at `levelY` next to play (the level in the
+    // middle of what the top bar leaves of the screen, the view kept on the map).
+    float OpeningY(float levelY) const;
     void Start() override;
     // The sectors (indices) the map's first frame shows on the current screen, placed as the
     // camera will place its view: known before the map is built, so their art can decode ahead.
@@ -46,6 +53,8 @@ private:
     void MoveTowardTarget();
     // Puts the next level to play in view once the markers are there; true when done.
     bool FocusNextLevel();
+    float TopCoverUnits() const;
+    float ClampedY(float y) const;
 
     Ref<Camera> _camera;
     bool _focused = false;

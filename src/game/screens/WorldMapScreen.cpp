@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "framework/messaging/CommandBus.hpp"
 #include "game/IUIManager.hpp"
 #include "game/PopupMessages.hpp"
@@ -75,6 +76,15 @@ void WorldMapScreen::ShowPanels() {
 void WorldMapScreen::SetupHomeControls() {
     if (!Scene::HasTemplate(HomeControlsTemplate)) return;
     homeControls = Scene::Current()->Instantiate(HomeControlsTemplate);
+    GameObject* cam = worldMapCamera.Get();
+    auto* fitter = cam ? cam->GetComponent<WorldMapCameraComponent>() : nullptr;
+    GameObject* controls = homeControls.Get();
+    if (!fitter || !controls) return;
+    Ref<GameObject> bar = controls->FindChild("TopBar");
+    fitter->coveredAtTop = [bar] {
+        GameObject* b = bar.Get();
+        return b && b->activeInHierarchy() ? RectOf(*b).screenRect().h : 0.0f;
+    };
 }
 
 bool WorldMapScreen::IsPopupOpen() const {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/currency/CurrencyId.hpp"
+#include "framework/utilities/Tags.hpp"
 #include "game/home/HomeFruitCounterComponent.hpp"
 #include "game/screens/ScreenTabComponent.hpp"
 #include "templates/screens/ScreenTemplateBuilders.hpp"
@@ -51,9 +52,12 @@ GameObject* FooterStyleTab(Scene& scene, GameObject* canvas, const std::string& 
 GameObject* BuildWorldMapHomeControls(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, "WorldMapHomeControls");
     // A wooden bar across the top, like the footer's at the bottom: the map shows between the two,
-    // and no button or counter lies over it (the way home and the counters sit on the bar).
+    // and no button or counter lies over it. On the bar: the way home (left), the missions button
+    // (the middle, placed there by the maze host while the bar is shown), the counters (right),
+    // and along its foot the hero's row.
     GameObject* bar = CreateUIObject(scene, "TopBar", root);
-    RectOf(*bar).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 270}, {0, 0});
+    bar->SetTag(Tags::WorldMapTopBar);
+    RectOf(*bar).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 350}, {0, 0});
     AddImage(bar, UiSprite("topbar_bg"));
     HeroStatsRow(scene, bar);
     FooterStyleTab(scene, root, "ButtonHome", "MAZ/Images/Home/main_building", "Home", {135, -136},
@@ -61,11 +65,11 @@ GameObject* BuildWorldMapHomeControls(Scene& scene, GameObject* parent) {
     return root;
 }
 
-// The hero's level, XP and maximum health on the top bar, between the way home (left, to x 240 of
-// 1080) and the counters (right, from x 750): the maze header that shows them elsewhere lies
+// The hero's level, XP and maximum health along the foot of the top bar, under the way home and
+// the counters (which end 241 and 216 units down): the maze header that shows them elsewhere lies
 // under the bar here.
 void HeroStatsRow(Scene& scene, GameObject* bar) {
-    GameObject* row = Box(scene, bar, "HeroStats", {-42, 0}, {485, 80});
+    GameObject* row = Box(scene, bar, "HeroStats", {0, -125}, {485, 80});
     auto* stats = row->AddComponent<HeroStatsRowComponent>();
     GameObject* content = Stretch(scene, row, "Content");
     stats->content = content;

@@ -1,4 +1,5 @@
-// "Missions/DailyMissionButton" (on the maze canvas, left under the bank row) and
+// "Missions/DailyMissionButton" (on the maze canvas, where the world map's top bar keeps a place
+// for it between the way home and the counters) and
 // "Missions/DailyMissionDisplay" (the panel, a window over a dim like the popups).
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -26,7 +27,9 @@ const std::string kArt = "MAZ/Images/UI/Missions/";
 GameObject* BuildButton(Scene& s, GameObject* parent) {
     GameObject* root = CreateUIObject(s, "DailyMissionButton", parent);
     root->SetTag(Tags::DailyMissionButton);
-    RectOf(*root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {150, 150}, {105, -420});
+    RectOf(*root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {150, 150}, {540, -118});
+    // Drawn (and pressed) over the top bar's panel and its counters, under the popups.
+    root->AddComponent<Canvas>()->sortingOrder = PanelSortOrder + 6;
     SpritePtr art = UiSprite(kArt + "btn_missions");
     AddImage(root, art, art ? Color::White() : Honey);
     root->AddComponent<Button>();

@@ -126,12 +126,14 @@ TEST_F(WorldMapScreenTest, TheCameraOpensAtTheBottomFollowsDragsAndStaysInsideTh
     GameFrame({500, 800}, false);
     EXPECT_NEAR(cam->transform().position().y, before + (target - before) * Dt, 1e-3f);
 
-    // A drag far past the top rests at the top edge.
+    // A drag far past the top rests with the map's top edge at the foot of the top bar (350 of
+    // 1920 pixels), so nothing of the map stays hidden under the bar.
     GameFrame({500, 1800}, true);
     GameFrame({500, 100}, true);
     for (int i = 0; i < 2000; ++i)
         GameFrame({500, 100}, true);
-    EXPECT_NEAR(cam->transform().position().y, 65 - halfView, 1e-3f);
+    const float topBar = 350.0f / 1920.0f * 2 * halfView;
+    EXPECT_NEAR(cam->transform().position().y, 65 - halfView + topBar, 1e-3f);
 }
 
 TEST_F(WorldMapScreenTest, OnAWideScreenTheMapStillOpensAtItsBottom) {
@@ -221,7 +223,8 @@ TEST_F(WorldMapScreenTest, AfterAWinTheMapOpensWithTheNextLevelInTheMiddle) {
         state.worldMapLevels.Add(WorldMapLevel(level, 3));
     ShowMap();
     Frames(1);
-    EXPECT_NEAR(OnScreen(4).y, 960, 1.0f);
+    // In the middle of what the top bar (350 pixels) leaves of the screen.
+    EXPECT_NEAR(OnScreen(4).y, (1920 - 350) / 2.0f, 1.0f);
     // Everything won: the last level, as far up as the map allows.
     state.worldMapLevels.Add(WorldMapLevel(4, 3));
     screen->Hide();
