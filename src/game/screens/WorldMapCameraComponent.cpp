@@ -87,7 +87,7 @@ bool WorldMapCameraComponent::FocusNextLevel() {
 }
 
 float WorldMapCameraComponent::OpeningY(float levelY) const {
-    return ClampedY(levelY + TopCoverUnits() * 0.5f);
+    return ClampedY(levelY);
 }
 
 float WorldMapCameraComponent::TopCoverUnits() const {

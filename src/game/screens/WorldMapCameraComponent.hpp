@@ -26,8 +26,7 @@ public:
     Ref<WorldMapSceneComponent> worldMapSceneComponent; // set by the screen
     std::function<bool()> inputBlocked;                 // set by the screen; empty: never
     // Screen pixels the interface covers across the top (the top bar); empty: none. The view may
-    // rise that far past the map's top edge, so its last levels come out from under the bar, and
-    // a level it opens at sits in the middle of what is left of the screen.
+    // rise that far past the map's top edge, so its last levels come out from under the bar.
     std::function<float()> coveredAtTop;
     bool dragging = false;
     Vec3 dragStart, dragMove, dragDelta, dragStartPosition, dragTargetPosition;
@@ -37,8 +36,8 @@ public:
     Vec3 screenWorldSize() const { return screenWorldMax - screenWorldMin; }
 
     void Fit(); // what Start does: the screen calls it before the camera's first draw
-    // Where the view rests when it opens with a level at `levelY` next to play (the level in the
-    // middle of what the top bar leaves of the screen, the view kept on the map).
+    // Where the view rests when it opens with a level at `levelY` next to play: the level in the
+    // middle of the screen as far as the map (and the room under the top bar) allows.
     float OpeningY(float levelY) const;
     void Start() override;
     // The sectors (indices) the map's first frame shows on the current screen, placed as the
