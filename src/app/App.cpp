@@ -44,8 +44,8 @@ constexpr float kLongestFrame = 0.1f; // a stall (a dragged window) never jumps 
 // One run of the program: what the frame loop works on.
 class Run final : public ScriptHost {
 public:
-    Run(const AppOptions& options, Scene& scene, Graphics& graphics, PlatformSdks& sdks, ScriptRunner* script)
-        : _options(options), _scene(scene), _graphics(graphics), _sdks(sdks), _script(script) {}
+    Run(const AppOptions& options, Scene& scene, Graphics& graphics, ScriptRunner* script)
+        : _options(options), _scene(scene), _graphics(graphics), _script(script) {}
 
     // The pause notice (going to the background) and the resume notice.
     // The rewarded-video manager passes the notice on to the ad SDK. Going to the background is
@@ -126,7 +126,6 @@ private:
     const AppOptions& _options;
     Scene& _scene;
     Graphics& _graphics;
-    PlatformSdks& _sdks;
     ScriptRunner* _script;
     bool _saveFailed = false;
 };
@@ -222,7 +221,7 @@ int RunApp(int argc, char** argv) {
                 Scene scene;
                 scene.MakeCurrent();
                 PrepareBootScene(scene);
-                Run run(options, scene, *graphics, sdks, script ? &*script : nullptr);
+                Run run(options, scene, *graphics, script ? &*script : nullptr);
                 run.Loop();
                 code = run.Quit();
             }
