@@ -52,7 +52,8 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string prefs = (folder / "prefs.json").string();
-        std::filesystem::copy_file("tests/e2e/maze_midplay.prefs.json", prefs);
+        std::filesystem::copy_file(std::string(MAZ_ASSET_DIR) + "/../tests/e2e/maze_midplay.prefs.json",
+                                   prefs);
         PreferenceStore::Global().Open(prefs);
         AppConfig& config = GetAppConfig();
         config.headless = true;
@@ -64,7 +65,7 @@ protected:
 
     // Starts the game; level 9's marker on the world map then plays the shipped map given.
     void Boot(const std::string& level) {
-        GetAppConfig().levelPath = "assets/MAZ/Levels/" + level;
+        GetAppConfig().levelPath = std::string(MAZ_ASSET_DIR) + "/MAZ/Levels/" + level;
         scene.MakeCurrent();
         PrepareBootScene(scene);
         Play("wait 2\n"
