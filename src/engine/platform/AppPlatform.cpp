@@ -6,6 +6,9 @@
 #include <SDL.h>
 
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace maz::AppPlatform {
 
@@ -14,6 +17,12 @@ bool g_audio = false;
 }
 
 bool Init(bool headless) {
+#ifdef __GLIBC__
+    // Pictures (megabytes each) are decoded on worker threads and freed on the main thread. glibc
+    // would serve them from per-thread heaps that keep what is freed (its mmap threshold rises
+    // after the first big free); a fixed threshold maps each one and gives it back when it goes.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0); // 0: keep a value the caller set
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -37,6 +37,9 @@ struct Manifest {
 };
 
 constexpr size_t kRecentSprites = 64; // kept alive after their last user went
+// At most this many bytes of pixels are decoded ahead and not yet taken: what a frame asks for
+// beyond it decodes when it is drawn, one picture at a time as without workers.
+constexpr size_t kPendingBudget = 16u << 20;
 
 struct State {
     std::string root = MAZ_ASSET_DIR;
@@ -52,6 +55,7 @@ struct State {
     int decodeWorkers = -1;                            // -1: chosen from the processor count
     std::unique_ptr<DecodeQueue> decoder;              // made on the first prefetch
     std::vector<std::unique_ptr<DecodeQueue>> retired; // stopped; their queued jobs may still be asked for
+    size_t pendingBytes = 0; // pixels asked for ahead and not taken yet (kPendingBudget)
     bool decodingStopped = false;
 };
 
@@ -263,6 +267,7 @@ Decoded DecodeFile(const std::string& file, int width, int height, uint32_t form
 
 struct PendingPixels {
     DecodeQueue* queue = nullptr; // never destroyed (State keeps retired queues)
+    size_t bytes = 0;             // counted in State::pendingBytes
     DecodeQueue::JobPtr job;
     Decoded result; // written by the job, read once it is finished
 };
@@ -273,6 +278,9 @@ DecodeQueue* Decoder() {
     State& s = S();
     if (!s.decoder && !s.decodingStopped) {
         int workers = s.decodeWorkers;
+        // MAZ_DECODE_WORKERS sets the count for a run (0 turns decoding ahead off: measuring).
+        if (const char* env = SDL_getenv("MAZ_DECODE_WORKERS"); workers < 0 && env && *env)
+            workers = std::clamp(SDL_atoi(env), 0, 8);
         if (workers < 0) workers = std::clamp(SDL_GetCPUCount() - 1, 0, 3);
         if (workers == 0) return nullptr;
         s.decoder = std::make_unique<DecodeQueue>(workers);
@@ -281,6 +289,7 @@ DecodeQueue* Decoder() {
 }
 
 void CancelPending(Sprite& sprite) {
+    S().pendingBytes -= sprite.pending->bytes;
     sprite.pending->queue->Cancel(*sprite.pending->job);
     sprite.pending.reset();
 }
@@ -288,6 +297,7 @@ void CancelPending(Sprite& sprite) {
 // The pending decode's result; it runs here if no worker has started it.
 Decoded TakePending(Sprite& sprite) {
     std::shared_ptr<PendingPixels> p = std::move(sprite.pending);
+    S().pendingBytes -= p->bytes;
     p->queue->Finish(*p->job);
     return std::move(p->result);
 }
@@ -435,10 +445,14 @@ void PrefetchPixels(Sprite& sprite) {
     if (sprite.surface || sprite.texture || sprite.pending || sprite.file.empty()) return;
     State& s = S();
     if (s.missing.count(sprite.path)) return;
+    const size_t bytes = static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height) * 4;
+    if (s.pendingBytes + bytes > kPendingBudget) return;
     DecodeQueue* q = Decoder();
     if (!q) return;
     auto p = std::make_shared<PendingPixels>();
     p->queue = q;
+    p->bytes = bytes;
+    s.pendingBytes += bytes;
     // The job holds the record it fills (not the sprite, which may go first); it lets go of it
     // once it has run or been cancelled.
     p->job = q->Submit([p, file = sprite.file, w = sprite.width, h = sprite.height, format = s.decodeFormat] {
