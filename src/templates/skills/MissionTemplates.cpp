@@ -33,7 +33,7 @@ GameObject* BuildButton(Scene& s, GameObject* parent) {
     SpritePtr art = UiSprite(kArt + "btn_missions");
     AddImage(root, art, art ? Color::White() : Honey);
     root->AddComponent<Button>();
-    // The label stands over the maze: a dark pill keeps it readable on sand and hedge alike.
+    // A dark pill under the label keeps it readable on whatever lies behind (bar, map or maze).
     MakeImage(s, root, "LabelBacking", "amount_bg", {0, -88}, {204, 46})->raycastTarget = false;
     MakeText(s, root, "Label", "Missions", {0, -88}, {190, 40}, 30, Color::White(), true);
     // The badge bobs with its dot.
