@@ -28,6 +28,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace maz::test {
 namespace {
 
@@ -48,7 +50,10 @@ protected:
         Input::Reset();
         Random::Seed(1);
         Clock::SetUtc(1800000000);
-        folder = std::filesystem::path(::testing::TempDir()) / "maz_level_legibility";
+        // Its own folder per process: another run of the tests (a checkout beside this one, the
+        // whole-program run) may be playing the same test at the same time.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("maz_level_legibility_" + std::to_string(static_cast<long>(::getpid())));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string prefs = (folder / "prefs.json").string();
