@@ -106,8 +106,9 @@ Text* Stat(Scene& s, GameObject* parent, const std::string& name, const std::str
 GameObject* BuildSkillMenu(Scene& s, GameObject* parent) {
     GameObject* root = PanelRoot(s, parent, "SkillDisplay", PanelSortOrder + 2);
     auto* menu = root->AddComponent<SkillDisplayComponent>();
-    // Between the bank strip (up to 300 px from the top) and the footer (230 px high).
-    GameObject* window = &MakeImage(s, root, "Window", "popup_bg", {0, -45}, {1040, 1350})->gameObject();
+    // Between the bank row (its counts end 340 units from the top; the title ribbon stands 678
+    // over the window's centre) and the footer (its bar starts 1710 down).
+    GameObject* window = &MakeImage(s, root, "Window", "popup_bg", {0, -60}, {1040, 1350})->gameObject();
     MakeImage(s, window, "TitleRibbon", "title_ribbon", {0, 612}, {560, 132}, Honey)->raycastTarget = false;
     Label(s, window, "Title", "Skills", {0, 622}, {460, 84}, 56, Color::White());
 
