@@ -124,6 +124,7 @@ struct PhysicsWorld::Impl {
     void DestroyBody(BodyRec& b);
     void ApplyRigidbody(BodyRec& b); // the component's settings -> the Box2D body
     void MarkMoved(ColliderRec& c);
+    void WakeUnderMoved(); // sleeping bodies under colliders that moved or were built since the last step
     void WriteBack(float dt);
     void RebuildAll();
 

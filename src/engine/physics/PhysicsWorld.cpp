@@ -149,7 +149,10 @@ int SafeHull(const Vec2* in, int n, b2Vec2* out) {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world = std::make_unique<b2World>(b2Vec2(0, 0));
-    world->SetAllowSleeping(false); // teleported bodies must keep testing their contacts
+    // Only bodies that ask may sleep (every body is made with sleep off): a sleeping body is
+    // woken by whatever it meets, by its velocity, and by the sync below when it is teleported or
+    // a collider appears or moves over it, so it keeps testing its contacts.
+    world->SetAllowSleeping(true);
     listener = physics_detail::MakeContactListener(*this);
     world->SetContactListener(listener.get());
 }
@@ -257,6 +260,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *_impl;
     w.Sync();
+    w.WakeUnderMoved();
     for (auto& b : w.bodies) {
         Rigidbody2D* rb = b->rb;
         if (!rb || !rb->_hasMoveTarget) continue;
@@ -341,6 +345,7 @@ void PhysicsWorld::Impl::ApplyRigidbody(BodyRec& b) {
     body->SetLinearDamping(rb.linearDamping());
     body->SetAngularDamping(rb.angularDamping());
     body->SetGravityScale(0);
+    body->SetSleepingAllowed(rb.sleepAllowed());
     if (rb.bodyType() != RigidbodyType2D::Static) {
         body->SetLinearVelocity(b2Vec2(rb._velocity.x * scale, rb._velocity.y * scale));
         body->SetAngularVelocity(rb.fixedRotation() ? 0.0f : rb._angularVelocity * kDegToRad);
@@ -382,6 +387,20 @@ void PhysicsWorld::Impl::MarkMoved(ColliderRec& c) {
     if (c.moved) return;
     c.moved = true;
     movedList.push_back(&c);
+}
+
+void PhysicsWorld::Impl::WakeUnderMoved() {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (ColliderRec* c : movedList)
+        for (b2Fixture* f : c->fixtures)
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                world->QueryAABB(&waker, f->GetAABB(i));
 }
 
 void PhysicsWorld::Impl::DestroyFixtures(ColliderRec& c) {
@@ -443,6 +462,7 @@ void PhysicsWorld::Impl::Rebuild(ColliderRec& c, const Affine& rel) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     const float sx = std::sqrt(rel.a * rel.a + rel.b * rel.b), sy = std::sqrt(rel.c * rel.c + rel.d * rel.d);
     c.fixtures.reserve(shapes.size());
+    c.body->body->SetAwake(true); // new fixtures on a sleeping body are tested at once
     int skipped = 0;
     for (const ColliderShape& s : shapes) {
         if (s.circle) {
@@ -535,6 +555,7 @@ void PhysicsWorld::Impl::Sync() {
         if (moved && (!b.synced || !physics_detail::SameAffine(w, b.world))) {
             float ang = FrameAngle(w);
             b.body->SetTransform(b2Vec2(w.tx * scale, w.ty * scale), ang);
+            b.body->SetAwake(true); // a teleported body tests its contacts (static ones ignore this)
             b.world = w;
             b.angle = ang;
             b.synced = true;

@@ -92,6 +92,15 @@ void Rigidbody2D::SetMass(float mass) {
     if (_rec) _rec->massDirty = true;
 }
 
+void Rigidbody2D::SetSleepAllowed(bool allowed) {
+    _sleepAllowed = allowed;
+    if (_rec) _rec->body->SetSleepingAllowed(allowed); // (turning it off wakes the body)
+}
+
+bool Rigidbody2D::isSleeping() const {
+    return _rec && !_rec->body->IsAwake();
+}
+
 void Rigidbody2D::MovePosition(Vec2 worldPosition) {
     _moveTarget = worldPosition;
     _hasMoveTarget = true;

@@ -37,6 +37,12 @@ public:
     void SetAngularDamping(float damping);
     float mass() const { return _mass; } // whatever the colliders' sizes
     void SetMass(float mass);
+    // May the body fall asleep once it has lain still for half a second? A sleeping body costs
+    // nothing per step; a contact with anything awake, a velocity, a write to its transform, and
+    // a collider appearing or moving over it wake it. Off by default.
+    bool sleepAllowed() const { return _sleepAllowed; }
+    void SetSleepAllowed(bool allowed);
+    bool isSleeping() const;
 
     // Moves the body to a world position over the next step (with a velocity, so it pushes what
     // it meets), then restores its velocity.
@@ -55,6 +61,7 @@ private:
     float _linearDamping = 0;
     float _angularDamping = 0.05f;
     float _mass = 1;
+    bool _sleepAllowed = false;
     bool _hasMoveTarget = false;
     Vec2 _moveTarget;
     physics_detail::BodyRec* _rec = nullptr;

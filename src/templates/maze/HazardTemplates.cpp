@@ -39,7 +39,8 @@ GameObject* BuildBlock(Scene& s, GameObject* parent) {
     g->SetTag(Tags::Block);
     auto* rb = g->AddComponent<Rigidbody2D>();
     rb->SetMass(4);
-    rb->SetLinearDamping(10); // a nudge moves it a little, it does not glide away
+    rb->SetLinearDamping(10);  // a nudge moves it a little, it does not glide away
+    rb->SetSleepAllowed(true); // most blocks wait untouched for most of a level
     auto* box = g->AddComponent<BoxCollider2D>();
     box->SetSize({18, 18});
     box->SetFriction(0.2f);

@@ -255,3 +255,70 @@ TEST_F(ContactsTest, KinematicMovePositionArrivesInOneStepAndPushesTheHero) {
 }
 
 } // namespace
+
+namespace {
+
+// A body that may sleep does, once it has lain still; whatever should reach it still does. Each
+// case lets a resting block fall asleep, then brings something to it, and expects what an awake
+// block would get: the trigger's enter, or being pushed out of the way.
+TEST(SleepingBodies, WakeForEverythingThatReachesThem) {
+    struct Case {
+        const char* what;
+        std::function<void(PhysicsScene&, GameObject* block)> act;
+        bool entersTrigger; // else: pushed aside
+    } cases[] = {
+        {"a trigger moved over it",
+         [](PhysicsScene& s, GameObject*) {
+             s.Box("Plate", {200, 0}, {30, 30}, true)->transform().SetPosition({5, 0, 0});
+         },
+         true},
+        {"teleported onto a trigger",
+         [](PhysicsScene& s, GameObject* block) {
+             s.Box("Plate", {200, 0}, {30, 30}, true);
+             block->transform().SetPosition({200, 0, 0});
+         },
+         true},
+        {"a wall switched on over it",
+         [](PhysicsScene& s, GameObject*) {
+             GameObject* wall = s.Box("Wall", {-12, 0}, {20, 40});
+             wall->SetActive(false);
+             s.Step();
+             wall->SetActive(true);
+         },
+         false},
+        {"a kinematic body driven into it",
+         [](PhysicsScene& s, GameObject*) {
+             GameObject* slider = s.Box("Slider", {-40, 0}, {20, 20});
+             PhysicsScene::Body(slider, RigidbodyType2D::Kinematic)->SetVelocity({100, 0});
+         },
+         false},
+        {"a body running into it",
+         [](PhysicsScene& s, GameObject*) {
+             GameObject* hero = s.Circle("Hero", {-40, 0}, 6);
+             PhysicsScene::Body(hero)->SetVelocity({100, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        GameObject* block = s.Box("Block", {0, 0}, {18, 18});
+        Rigidbody2D* rb = PhysicsScene::Body(block);
+        rb->SetLinearDamping(10);
+        rb->SetSleepAllowed(true);
+        PhysicsScene::Record(block);
+        s.Step(50);
+        ASSERT_TRUE(rb->isSleeping());
+        const Vec3 before = block->transform().position();
+        c.act(s, block);
+        s.Step(25);
+        if (c.entersTrigger) {
+            EXPECT_EQ(PhysicsLog(), (Log{"Block:Enter(Plate)"}));
+        } else {
+            EXPECT_GT(block->transform().position().x, before.x + 2) << "pushed aside";
+        }
+        s.scene.DestroyAll();
+    }
+}
+
+} // namespace
