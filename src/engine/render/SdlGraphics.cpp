@@ -544,10 +544,10 @@ private:
     // is copied without blending. A copy gets its picture the second frame in a row it is asked
     // for (or at once when the target's edge cuts it), so what changes size every frame (a zoom on
     // the move, a pulsing button) mostly stays direct;
-    // pictures go as kept pictures do, and past kPictureBytes copies stay direct.
+    // pictures go as kept pictures do, and past a target's worth of bytes copies stay direct.
     bool CopyThroughPicture(SDL_Texture* tex, uint64_t serial, const SDL_Rect& src, const SDL_Rect& dst,
                             int flip, SDL_Color col, bool opaque) {
-        if (dst.w <= 0 || dst.h <= 0 || dst.w > 4096 || dst.h > 4096) return false;
+        if (dst.w <= 0 || dst.h <= 0 || static_cast<size_t>(dst.w) * dst.h > kPicturePixels) return false;
         const bool nearest = _nearestTexture == tex;
         const PictureKey key{serial, static_cast<uint32_t>(src.x) << 16 | static_cast<uint32_t>(src.y),
                              static_cast<uint32_t>(src.w) << 16 | static_cast<uint32_t>(src.h),
@@ -563,7 +563,9 @@ private:
             const bool again = cut || _askedBefore.count(key) > 0;
             _askedNow.insert(key);
             const size_t bytes = static_cast<size_t>(dst.w) * dst.h * 4;
-            if (!again || _pictureBytes + bytes > kPictureBytes) return false;
+            // As many bytes of pictures as the target has (8 MB at 1080x1920).
+            const size_t budget = static_cast<size_t>(_w) * _h * 4;
+            if (!again || _pictureBytes + bytes > budget) return false;
             Picture pic = MakePicture(tex, src, dst.w, dst.h, flip, col, opaque);
             if (!pic.tex) return false;
             _pictureBytes += bytes;
@@ -795,7 +797,9 @@ private:
         bool opaque = false;
         uint64_t lastDrawn = 0; // frame
     };
-    static constexpr size_t kPictureBytes = 16u << 20;
+    // Big copies (backgrounds, the world map's art) stay direct: a picture of them would cost
+    // memory for little time.
+    static constexpr size_t kPicturePixels = 256 * 256;
     struct CacheKeyHash {
         size_t operator()(const CacheKey& k) const {
             return std::hash<uint64_t>()(k.owner * 0x9E3779B97F4A7C15ull ^ k.part);
